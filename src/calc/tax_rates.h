@@ -1,0 +1,26 @@
+// CALCTAX, CALCESTX: the regular income tax on a taxable income.
+#pragma once
+
+#include "platform/amount.h"
+
+namespace tax95 {
+
+// The values of TaxMethod.
+constexpr int kTaxTable = 1;
+constexpr int kScheduleX = 2;
+constexpr int kScheduleY1 = 3;
+constexpr int kScheduleY2 = 4;
+constexpr int kScheduleZ = 5;
+
+struct ComputedTax {
+  Amount tax;
+  int method;
+};
+
+// The 1995 tax: from the tax table below $100,000, from the rate schedules above.
+ComputedTax CalcTax(int filing_status, Amount income);
+
+// The tax by the 1996 rate schedules, for next year's estimate.
+Amount CalcEstTax(int filing_status, Amount income);
+
+}  // namespace tax95

@@ -1,0 +1,69 @@
+// The form page being loaded, and the words in which every loader fills it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "shared/context.h"
+
+namespace tax95 {
+
+// A pair of check boxes. Field 0 stands for a box that the form does not have.
+struct YesNoBoxes {
+  int yes, no;
+};
+
+// The print fields of one page. A field that no rule touches keeps the text that the form printer
+// gave it, which is not the same as emptying it.
+class Page {
+ public:
+  explicit Page(Context& ctx) : ctx_(ctx) {}
+
+  Context& ctx() const { return ctx_; }
+  int number() const { return ctx_.block.PageNumber; }
+  int copy() const { return ctx_.block.CopyOffset; }
+  // Whose form it is, where the print list carries one entry for each: 1, 2, ...; 0 when unknown.
+  int instance() const;
+
+  const std::string& Text(int field) const { return ctx_.block.FieldText(field); }
+  void Put(int field, std::string_view text);
+  void Put(int field, Amount amount);               // "1234", "-20.5"
+  void PutWithSignBlank(int field, Amount amount);  // " 1234", "-20.5"
+  void Center(int field);                           // the text that the field holds
+
+  void Empty(int field) { Put(field, ""); }
+  void Empty(std::initializer_list<int> fields);
+  void EmptyRange(int first, int last, int step = 1);
+
+  void Mark(int field) { Put(field, "X"); }
+  void MarkIf(bool condition, int field);
+  // An unanswered question marks "no" with CheckBoxY, "yes" with CheckBoxN and neither with
+  // CheckBoxIfAnswered.
+  void CheckBoxY(std::string_view answer, YesNoBoxes boxes);
+  void CheckBoxN(std::string_view answer, YesNoBoxes boxes);
+  void CheckBoxIfAnswered(std::string_view answer, YesNoBoxes boxes);
+  void MarkYesOrNo(bool yes, YesNoBoxes boxes);
+
+  // Separators for a number that stands in the field as plain digits.
+  void FmtSsnField(int field);
+  void FmtEinField(int field);
+
+  // The attribute letters belong to the form printer's layout; loaders change only the first.
+  void DropFirstAttribute(int field);
+  void AddZAttribute(int field);
+  void EnsureZAttribute(int field);  // unless the field has one already
+
+  void ReferToStatement(int field) { Put(field, ctx_.block.StmtRefText); }
+
+  // The "Itemized List" statements of an input screen's lines; see shared/itemized_lists.h.
+  void SuppList(std::string_view screen, int from = 0, int to = 0, int kind = 0);
+
+  // Tells the form printer that the page has nothing to print.
+  void Skip() { ctx_.block.LoaderWord = kSet; }
+
+ private:
+  Context& ctx_;
+};
+
+}  // namespace tax95

@@ -1,0 +1,78 @@
+// The frame of the numbered supporting statements: a list with more entries than its form has room
+// for goes to the statement file, and the page refers to it.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/context.h"
+
+namespace tax95 {
+
+// A description with its amount, as a page's write-in line or a statement's line shows it.
+struct Entry {
+  std::string description;
+  Amount amount;
+};
+
+inline constexpr std::string_view kDescriptionAndAmount =
+    "Description                                                         Amount";
+
+// The lines that a statement usually needs beside its entries: title block, rule and total.
+constexpr int kUsualAllowance = 7;
+
+// One statement while it is being written.
+class Statement {
+ public:
+  explicit Statement(Context& ctx);
+
+  Context& ctx() const { return ctx_; }
+  int width() const { return width_; }
+  Amount total() const { return total_; }
+
+  // Starts a new page unless `lines` more fit, and the blank line that sets off a title block.
+  void KeepTogether(int lines);
+  // The same for the statements that do not count that blank line.
+  void NeedLines(int lines);
+
+  void Title(const std::vector<std::string>& lines);
+  void Line(std::string_view text = {});
+
+  // A line that ends in the amount, which is added to the total.
+  void AddEntry(std::string_view description, Amount amount);
+  void AddEntries(std::span<const Entry> entries);
+  void AddToTotal(Amount amount) { total_ += amount; }
+  void Total();
+
+ private:
+  Context& ctx_;
+  int width_;
+  Amount total_;
+};
+
+enum class PageHeader { kOnEmptyPage, kNone };
+
+// Opens the statement channel, lets `write` write, and closes the channel again.
+void WriteStatement(Context& ctx, const std::function<void(Statement&)>& write,
+                    PageHeader header = PageHeader::kOnEmptyPage);
+
+// A need test: records in StatementFlags whether statement `number` is needed, writes it if so, and
+// answers the same.
+bool WriteStatementIf(bool needed, Context& ctx, int number,
+                      const std::function<void(Statement&)>& write,
+                      PageHeader header = PageHeader::kOnEmptyPage);
+
+// The usual statement: the form's name, its line, the entries and their total.
+struct EntryList {
+  std::string form, line;
+  std::vector<Entry> entries;
+  int count;  // what the need test counted, which is not always the number of entries
+  int room;
+  int allowance = kUsualAllowance;
+};
+bool WriteListIfOverflowing(Context& ctx, int number, const EntryList& list);
+
+}  // namespace tax95

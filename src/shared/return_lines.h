@@ -1,0 +1,83 @@
+// The amount numbers and the cells of the return that many modules share. A module's own numbers
+// stand at the top of its file.
+#pragma once
+
+namespace tax95 {
+
+// Elements of Amounts.
+namespace amount {
+constexpr int kTotalIncome = 22;
+constexpr int kAdjustedGrossIncome = 31;
+constexpr int kTotalTax = 70;
+constexpr int kTaxWithheld = 73;
+constexpr int kEarnedIncomeCredit = 75;
+constexpr int kPaidWithExtension = 76;
+constexpr int kExcessSocialSecurity = 77;
+constexpr int kTotalPayments = 80;
+constexpr int kOverpaid = 81;
+constexpr int kRefund = 82;
+constexpr int kAppliedToEstimate = 83;
+constexpr int kAmountOwed = 84;
+constexpr int kEstimatePenalty = 85;
+constexpr int kReturnForm = 815;
+}  // namespace amount
+
+// Where the field arrays keep the particulars of one person.
+struct PersonCells {
+  int first_name, last_name, ssn;  // in D
+  int initial, deceased;           // in A
+  int suffix;                      // in B
+  int birth_date, death_date;      // in C
+};
+constexpr PersonCells kTaxpayer{.first_name = 1,
+                                .last_name = 2,
+                                .ssn = 3,
+                                .initial = 1,
+                                .deceased = 7,
+                                .suffix = 30,
+                                .birth_date = 1,
+                                .death_date = 164};
+constexpr PersonCells kSpouse{.first_name = 4,
+                              .last_name = 5,
+                              .ssn = 6,
+                              .initial = 2,
+                              .deceased = 12,
+                              .suffix = 31,
+                              .birth_date = 2,
+                              .death_date = 532};
+
+// Elements of HeaderText.
+namespace header {
+constexpr int kNames = 1;  // both names on a joint return
+constexpr int kTaxpayerName = 2;
+constexpr int kSpouseName = 3;
+constexpr int kCityStateZip = 4;
+constexpr int kTaxpayerSsn = 6;
+constexpr int kSpouseSsn = 7;
+}  // namespace header
+
+// Entries of FormTable.
+namespace form {
+constexpr int kScheduleC = 1;
+constexpr int kScheduleE = 2;
+constexpr int kK1 = 3;
+constexpr int kScheduleF = 4;
+constexpr int k4835 = 5;
+constexpr int k6198 = 6;
+constexpr int k6252 = 7;
+constexpr int kW2Entry = 8;
+constexpr int kW2 = 10;
+constexpr int k4797Detail = 11;
+constexpr int k6252For4797 = 12;
+constexpr int k8814 = 13;
+constexpr int k1099R = 14;
+constexpr int kPension = 16;
+constexpr int kAnnuityWorksheet = 17;
+constexpr int k8824 = 18;
+constexpr int k5329 = 19;
+constexpr int kRetirementWithholding = 20;
+constexpr int k4684 = 21;
+constexpr int kForeignAccounts = 22;
+}  // namespace form
+
+}  // namespace tax95
