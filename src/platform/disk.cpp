@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/restore.h"
 #include "platform/text.h"
 
 namespace tax95 {
@@ -243,6 +244,16 @@ File Disk::OpenPrinter(int port) {
 std::string Disk::ReadFile(std::string_view path) {
   File file = Open(path, FileMode::kInput);
   return file.Read(file.Size());
+}
+
+std::optional<std::string> Disk::TryReadFile(std::string_view path) {
+  const Restore keep(retry_hook_);
+  retry_hook_ = nullptr;
+  try {
+    return ReadFile(path);
+  } catch (const RunTimeError&) {
+    return std::nullopt;
+  }
 }
 
 void Disk::WriteFile(std::string_view path, std::string_view bytes) {

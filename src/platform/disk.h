@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,9 @@ class Disk {
   File OpenPrinter(int port);  // its path is "LPT1:"
 
   std::string ReadFile(std::string_view path);
+  // For callers that answer with a status: a failure gives nothing, and the retry hook is not
+  // asked.
+  std::optional<std::string> TryReadFile(std::string_view path);
   // Writes beside the file and renames over it, so a failure leaves the old contents.
   void WriteFile(std::string_view path, std::string_view bytes);
   void CopyFile(std::string_view from, std::string_view to) { WriteFile(to, ReadFile(from)); }
