@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "shared/answers.h"
+#include "shared/formatting.h"
 #include "shared/itemized_lists.h"
 #include "shared/steps.h"
 
@@ -30,6 +31,22 @@ void Page::Center(int field) {
   const std::string text = TrimText(Text(field));
   const int spare = ctx_.block.FieldWidth(field) - Length(text);
   if (spare > 0) Put(field, Spaces(ToInt16(spare / 2.0)) + text);
+}
+
+void Page::PutIf(bool condition, int field, std::string_view text) {
+  if (condition) Put(field, text);
+}
+
+void Page::WriteIn(int field, const Entry& entry, int width) {
+  Put(field, AmtLine(entry.description, entry.amount, width));
+}
+
+void Page::WriteInIfNonZero(int field, const Entry& entry, int width) {
+  if (entry.amount != 0) WriteIn(field, entry, width);
+}
+
+void Page::WriteInEach(int first_field, std::span<const Entry> entries, int width) {
+  for (int field = first_field; const Entry& entry : entries) WriteIn(field++, entry, width);
 }
 
 void Page::Empty(std::initializer_list<int> fields) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "loaders/statements/statement.h"
 #include "shared/context.h"
 
 namespace tax95 {
@@ -31,6 +33,12 @@ class Page {
   void Put(int field, Amount amount);               // "1234", "-20.5"
   void PutWithSignBlank(int field, Amount amount);  // " 1234", "-20.5"
   void Center(int field);                           // the text that the field holds
+  void PutIf(bool condition, int field, std::string_view text);
+
+  // Write-in lines: a description, and its amount ending in column `width`.
+  void WriteIn(int field, const Entry& entry, int width);
+  void WriteInIfNonZero(int field, const Entry& entry, int width);
+  void WriteInEach(int first_field, std::span<const Entry> entries, int width);
 
   void Empty(int field) { Put(field, ""); }
   void Empty(std::initializer_list<int> fields);

@@ -1,0 +1,43 @@
+// The dependents of the return, as the forms' rows and the dependents statements show them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/block.h"
+
+namespace tax95 {
+
+// One of the fifteen slots of the dependents screen. The texts are as stored.
+struct Dependent {
+  std::string first_name, initial, last_name;
+  std::string birth_date, ssn, relationship;
+  std::string months;  // in the home; 13 and 14 stand for residents of Mexico and Canada
+  bool added;          // not claimed on the return that Form 1040X amends
+};
+
+// The slots that hold a first name.
+std::vector<Dependent> DependentsOf(const Block& ret);
+
+// "John Q. Smith"; `family_name` stands in for a last name that was not typed.
+std::string FullName(const Dependent& dependent, std::string_view family_name = {});
+
+// A child born after October 31 needs no number yet, and "   11/95" takes its place. For anyone
+// else the answer is `number`.
+std::string NumberOrBirthMonth(const Block& ret, const Dependent& dependent,
+                               std::string_view number);
+
+// "MX" or "CN" for a resident of Mexico or Canada; for anyone else the months as stored.
+std::string MonthsOrCountry(const Dependent& dependent);
+// Form 1040X knows only "F", for foreign.
+std::string MonthsOrForeign(const Dependent& dependent);
+
+inline constexpr std::string_view kDependentHeadings =
+    "Name                                    SSN      Relationhip  Months";
+
+// The statement line under those headings.
+std::string DependentLine(const Block& ret, const Dependent& dependent,
+                          std::string_view family_name, std::string_view months);
+
+}  // namespace tax95
