@@ -15,14 +15,14 @@ TEST(TaxRatesTest, TheTaxOf1995) {
       {kSingle, -10, 0, kTaxTable},
       {kSingle, 5, 2, kTaxTable},
       {kSingle, 24.99_amt, 3, kTaxTable},
-      {kSingle, 2'999, 448, kTaxTable},                    // 2,987.50 x 15%
-      {kSingle, 30'000, 5'372, kTaxTable},                 // 3,502.50 + 6,675 x 28%
-      {kMarriedJoint, 99'999, 23'095, kTaxTable},          // 21,320 + 5,725 x 31%
-      {kMarriedSeparate, 50'000, 11'559, kTaxTable},       // 10,660 + 2,900 x 31%
-      {kSingle, 100'000, 26'268, kScheduleX},              // 12,798.50 + 43,450 x 31%
-      {kSingle, 300'000, 98'937, kScheduleX},              // 81,710.50 + 43,500 x 39.6%
-      {kQualifyingWidow, 150'000, 38'923, kScheduleY1},    // 36,618.50 + 6,400 x 36%
-      {kMarriedSeparate, 100'000, 28'461, kScheduleY2},    // 18,309.25 + 28,200 x 36%
+      {kSingle, 2'999, 448, kTaxTable},                  // 2,987.50 x 15%
+      {kSingle, 30'000, 5'372, kTaxTable},               // 3,502.50 + 6,675 x 28%
+      {kMarriedJoint, 99'999, 23'095, kTaxTable},        // 21,320 + 5,725 x 31%
+      {kMarriedSeparate, 50'000, 11'559, kTaxTable},     // 10,660 + 2,900 x 31%
+      {kSingle, 100'000, 26'268, kScheduleX},            // 12,798.50 + 43,450 x 31%
+      {kSingle, 300'000, 98'937, kScheduleX},            // 81,710.50 + 43,500 x 39.6%
+      {kQualifyingWidow, 150'000, 38'923, kScheduleY1},  // 36,618.50 + 6,400 x 36%
+      {kMarriedSeparate, 100'000, 28'461, kScheduleY2},  // 18,309.25 + 28,200 x 36%
       {kHeadOfHousehold, 130'800, 34'063, kScheduleZ},
       {7, 130'800, 34'063, kScheduleZ},
   };
@@ -52,7 +52,7 @@ TEST(ChainTest, TheNextFlaggedPass) {
     std::vector<int> flags;
     int after;
     const char* next;
-  } cases[] = {{{1}, 1, "ZORVA"},       {{1, 5, 11}, 1, "ZORVA5"},    {{1, 11}, 1, "ZORVA011"},
+  } cases[] = {{{1}, 1, "ZORVA"},         {{1, 5, 11}, 1, "ZORVA5"},    {{1, 11}, 1, "ZORVA011"},
                {{1, 12, 13}, 1, "ZORVA"}, {{1, 10, 12}, 1, "ZORVA010"}, {{0}, -1, "ZORVA0"},
                {{11, 13}, 11, "ZORVA13"}};
   for (const auto& c : cases) {
