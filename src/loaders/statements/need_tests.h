@@ -53,6 +53,9 @@ bool TestSup4(Context& ctx, int number);
 namespace statement {
 constexpr int kShortTermGains = 33;
 constexpr int kLongTermGains = 34;
+constexpr int kNontaxableEarned1040 = 35;  // the three are the same statement
+constexpr int kNontaxableEarned1040A = 36;
+constexpr int kNontaxableEarned1040EZ = 37;
 }  // namespace statement
 bool TestSup5(Context& ctx, int number);
 

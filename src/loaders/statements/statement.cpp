@@ -9,11 +9,22 @@ namespace tax95 {
 Statement::Statement(Context& ctx)
     : ctx_(ctx), width_(ctx.block.OutputChannel(kStatementChannel).LineWidth) {}
 
-void Statement::KeepTogether(int lines) {
-  NeedLines(LinesOnPage(ctx_.block) > kStatementHeaderLines ? lines + 1 : lines);
+void Statement::KeepTogether(int lines) { NeedLines(WithGap(lines)); }
+
+int Statement::WithGap(int lines) const {
+  return lines_on_page() > kStatementHeaderLines ? lines + 1 : lines;
 }
 
 void Statement::NeedLines(int lines) { tax95::NeedLines(ctx_, lines); }
+
+void Statement::KeepTogetherIfItFits(int lines) {
+  const bool page_is_fresh = lines_on_page() == kStatementHeaderLines;
+  if (!page_is_fresh && WithGap(lines) <= kStatementPageLines) KeepTogether(lines);
+}
+
+int Statement::lines_on_page() const { return LinesOnPage(ctx_.block); }
+
+void Statement::NextPage() { ContinueOnNextPage(ctx_); }
 
 void Statement::Title(const std::vector<std::string>& lines) { SupTextBlock(ctx_, lines); }
 
@@ -47,6 +58,8 @@ bool WriteStatementIf(bool needed, Context& ctx, int number,
   if (needed) WriteStatement(ctx, write, header);
   return needed;
 }
+
+bool NeverNeeded(Context& ctx, int number) { return WriteStatementIf(false, ctx, number, {}); }
 
 bool WriteListIfOverflowing(Context& ctx, int number, const EntryList& list) {
   return WriteStatementIf(list.count > list.room, ctx, number, [&](Statement& statement) {

@@ -16,6 +16,7 @@ namespace tax95 {
 struct Entry {
   std::string description;
   Amount amount;
+  std::string typed = {};  // the amount as its field holds it; empty for a computed one
 };
 
 inline constexpr std::string_view kDescriptionAndAmount =
@@ -37,6 +38,10 @@ class Statement {
   void KeepTogether(int lines);
   // The same for the statements that do not count that blank line.
   void NeedLines(int lines);
+  // KeepTogether for a list that may run over several pages: it moves only when that helps.
+  void KeepTogetherIfItFits(int lines);
+  int lines_on_page() const;
+  void NextPage();
 
   void Title(const std::vector<std::string>& lines);
   void Line(std::string_view text = {});
@@ -48,6 +53,8 @@ class Statement {
   void Total();
 
  private:
+  int WithGap(int lines) const;
+
   Context& ctx_;
   int width_;
   Amount total_;
@@ -64,6 +71,9 @@ void WriteStatement(Context& ctx, const std::function<void(Statement&)>& write,
 bool WriteStatementIf(bool needed, Context& ctx, int number,
                       const std::function<void(Statement&)>& write,
                       PageHeader header = PageHeader::kOnEmptyPage);
+
+// The need test of a number that stands for no statement.
+bool NeverNeeded(Context& ctx, int number);
 
 // The usual statement: the form's name, its line, the entries and their total.
 struct EntryList {
