@@ -27,3 +27,13 @@ function(tax95_tests folder)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300)
 endfunction()
+
+# tax95_executable(NAME SOURCE LIBRARY...): a program of the package. A print run starts hundreds,
+# and a static executable starts in a third of the time.
+function(tax95_executable name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  if(NOT TAX95_SANITIZE)
+    target_link_options(${name} PRIVATE $<$<CONFIG:Release>:-static>)
+  endif()
+endfunction()

@@ -127,6 +127,11 @@ Key Console::TakePushedKey() {
   return key;
 }
 
+void Console::BeginWait() {
+  Refresh();
+  if (wait_hook_) wait_hook_();
+}
+
 Key Console::ReadKey() {
   BeginWait();
   return pushed_keys_.empty() ? AwaitTypedKey() : TakePushedKey();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/keys.h"
@@ -103,6 +105,9 @@ class Console {
   // Waits until a key is waiting, which it leaves there, or the time is up.
   void WaitForKey(int milliseconds);
 
+  // Called as each wait begins, for a key or timed.
+  void set_wait_hook(std::function<void()> hook) { wait_hook_ = std::move(hook); }
+
   // Shows the screen as it is now: for progress messages during long work.
   virtual void Refresh() {}
   // Shows the screen and waits, whatever is typed.
@@ -115,8 +120,8 @@ class Console {
   virtual std::optional<Key> PeekTypedKey(int patience_milliseconds) = 0;
   virtual void DropTypedKey() = 0;
   virtual void DropTypedKeys() = 0;
-  // Called as each ReadKey and WaitForKey begins.
-  virtual void BeginWait() = 0;
+
+  void BeginWait();
 
  private:
   void Put(int row, int column, char character, int attr);
@@ -125,6 +130,7 @@ class Console {
   ScreenImage cells_;
   Cursor cursor_;
   std::vector<Key> pushed_keys_;
+  std::function<void()> wait_hook_;
 };
 
 // Puts the screen and the cursor back as they were when it goes out of scope.

@@ -317,6 +317,14 @@ void Disk::KeepAs(int number, File file) {
   kept_.emplace(number, std::move(file));
 }
 
+File Disk::Reopen(std::string_view path, FileMode mode, int record_length, std::int64_t position) {
+  const bool is_output = mode == FileMode::kOutput && !PrinterPortOf(path);
+  File file = Open(path, is_output ? FileMode::kRandom : mode, record_length);
+  if (is_output) file.mode_ = mode;
+  file.Seek(position);
+  return file;
+}
+
 bool Disk::IsKept(int number, std::string_view path) const {
   const auto file = kept_.find(number);
   return file != kept_.end() && file->second.path() == TrimRight(path);

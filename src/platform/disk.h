@@ -123,6 +123,8 @@ class Disk {
   // Files known by number, which stay open from one program to the next.
   int Keep(File file);  // under the lowest free number
   void KeepAs(int number, File file);
+  // Opens a file as an earlier program left it: an output file is not emptied again.
+  File Reopen(std::string_view path, FileMode mode, int record_length, std::int64_t position);
   bool IsKept(int number, std::string_view path) const;
   File& Kept(int number);
   void Close(int number) { kept_.erase(number); }

@@ -9,8 +9,10 @@ namespace tax95 {
 
 constexpr int kIllegalFunctionCall = 5;
 constexpr int kOverflow = 6;
+constexpr int kOutOfMemory = 7;
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kDivisionByZero = 11;
+constexpr int kStringTooLong = 15;
 constexpr int kDeviceTimeout = 24;
 constexpr int kDeviceFault = 25;
 constexpr int kOutOfPaper = 27;

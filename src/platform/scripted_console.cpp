@@ -5,6 +5,10 @@
 
 namespace tax95 {
 
+ScriptedConsole::ScriptedConsole() {
+  set_wait_hook([this] { screens_.push_back(ScreenText()); });
+}
+
 void ScriptedConsole::SetKeys(const std::vector<std::string>& lines) {
   script_.clear();
   keys_used_ = 0;

@@ -28,6 +28,8 @@ class NoKeyError : public std::exception {
 // it and a flush drops it. Timed waits and tones return at once.
 class ScriptedConsole : public Console {
  public:
+  ScriptedConsole();
+
   // Each replaces the script. Empty lines are skipped, and a line that names no key throws
   // std::invalid_argument, which gives its number.
   void SetKeys(const std::vector<std::string>& lines);
@@ -38,7 +40,7 @@ class ScriptedConsole : public Console {
   std::size_t keys_left() const { return script_.size() - keys_used_; }
   void SkipKeys(std::size_t count);
 
-  // The screen at each wait, for a key or timed, and the pitch of each tone.
+  // The screen at each wait, unless a wait hook takes its place, and the pitch of each tone.
   const std::vector<std::string>& screens() const { return screens_; }
   const std::vector<int>& tones() const { return tones_; }
 
@@ -55,7 +57,6 @@ class ScriptedConsole : public Console {
   std::optional<Key> PeekTypedKey(int patience_milliseconds) override;
   void DropTypedKey() override { SkipKeys(1); }
   void DropTypedKeys() override;
-  void BeginWait() override { screens_.push_back(ScreenText()); }
 
   std::vector<ScriptedKey> script_;
   std::size_t keys_used_ = 0;

@@ -297,7 +297,7 @@ class TerminalConsole : public Console {
   }
 
   void Pause(int milliseconds) override {
-    Refresh();
+    BeginWait();
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
 
@@ -307,8 +307,6 @@ class TerminalConsole : public Console {
   }
 
  private:
-  void BeginWait() override { Refresh(); }
-
   Key AwaitTypedKey() override {
     while (!PeekTypedKey(kLongWaitMilliseconds)) {
       if (HasHungUp()) throw NoKeyError(ScreenText());

@@ -1,0 +1,4 @@
+#include "calc/pass1.h"
+#include "host/run_program.h"
+
+int main() { return tax95::RunProgram(tax95::Pass1Main); }
