@@ -62,8 +62,6 @@ constexpr int kEstateTax = 1799;
 
 FieldTest FilledTest(ListedOn where) { return where == ListedOn::kStatement ? Present : NotBlank; }
 
-bool IsNonresident(const Block& ret) { return ret.ReturnFormType == kReturn1040NR; }
-
 bool HasHealthBalance(const Block& ret) {
   return EitherRoundsToNonZero(ret.PersonAmounts, kTaxpayerHealthBalance, kSpouseHealthBalance);
 }

@@ -2,6 +2,7 @@
 // credits.
 #include "loaders/statements/deduction_lists.h"
 #include "loaders/statements/entry_collector.h"
+#include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
@@ -51,7 +52,6 @@ bool TestTransferredAmounts(Context& ctx, int number) {
 }
 
 constexpr int kWages = 3;
-constexpr int kTaxpayerScholarship = 28, kSpouseScholarship = 29;  // of PersonAmounts
 constexpr int kFirstForm2106Owner = 190;                           // in A
 
 std::vector<Entry> Scholarships(const Block& ret) {
@@ -67,31 +67,27 @@ std::vector<Entry> WagesFromOtherForms(const Block& ret) {
       std::string("Form 2106, Excess Reimbursements") +
       (ret.A(kFirstForm2106Owner) == "S" ? " - Spouse" : " - Taxpayer");
   EntryCollector list(ret, Present);
-  list.AddIfNonZero("Form 2441 - Taxable Dependent Care Benefits", 674);
+  list.AddIfNonZero("Form 2441 - Taxable Dependent Care Benefits", amount::kTaxableCareBenefits);
   list.AddIfNonZero("Schedule C, Statutory Employee Wages", 469);
-  list.AddIfNonZero(reimbursements, 3815);
-  list.AddIfNonZero(reimbursements, 3816);
-  list.AddIfNonZero("Form 4137, Unreported Tip Income - Taxpayer", 844);
-  list.AddIfNonZero("Form 4137, Unreported Tip Income - Spouse", 852);
-  list.AddIfNonZero("Form 3903, Excess Reimbursements", 820);
+  list.AddIfNonZero(reimbursements, amount::kFirstExcessReimbursement);
+  list.AddIfNonZero(reimbursements, amount::kSecondExcessReimbursement);
+  list.AddIfNonZero("Form 4137, Unreported Tip Income - Taxpayer", amount::kTaxpayerUnreportedTips);
+  list.AddIfNonZero("Form 4137, Unreported Tip Income - Spouse", amount::kSpouseUnreportedTips);
+  list.AddIfNonZero("Form 3903, Excess Reimbursements", amount::kExcessMovingReimbursements);
   return list.entries();
 }
 
 std::vector<std::string> WagesTitle(int return_form) {
-  const auto title = [](std::string form, std::string line) -> std::vector<std::string> {
-    return {form + " - Page 1", line + " - Wages, Salaries, Tips, etc.", "",
-            std::string(kDescriptionAndAmount)};
-  };
-  if (return_form == kReturn1040) return title("Form 1040", "Line 7");
-  if (return_form == kReturn1040A) return title("Form 1040A", "Line 7");
-  if (return_form == kReturn1040EZ) return title("Form 1040EZ", "Line 7");
-  return title("Form 1040NR", "Line 8");
+  const bool on_line_7 = return_form >= kReturn1040 && return_form <= kReturn1040EZ;
+  return {FormAndPage(return_form, 1),
+          std::string(on_line_7 ? "Line 7" : "Line 8") + " - Wages, Salaries, Tips, etc.", "",
+          std::string(kDescriptionAndAmount)};
 }
 
 // Form 1040NR reports scholarships on a line of their own.
 bool TestWages(Context& ctx, int number) {
   const Block& ret = ctx.block;
-  const bool nonresident = ret.ReturnFormType == kReturn1040NR;
+  const bool nonresident = IsNonresident(ret);
   const std::vector<Entry> scholarships = Scholarships(ret), others = WagesFromOtherForms(ret);
   const int count = static_cast<int>(scholarships.size() + others.size());
   const auto write = [&](Statement& out) {
@@ -109,9 +105,6 @@ bool TestWages(Context& ctx, int number) {
 }
 
 constexpr int kTotalCredits = 60;
-constexpr int kFuelCreditCell = 156;  // "FNS": fuel from a nonconventional source
-constexpr int kK1FuelCredit = 1448;
-constexpr int kOrphanDrugCredit = 1376;
 
 std::vector<std::string> OtherCreditsTitle(int return_form) {
   const std::string heading(kDescriptionAndAmount);
@@ -129,15 +122,15 @@ bool TestOtherCredits(Context& ctx, int number) {
   const bool total_has_write_ins = SumOf(amounts, {53, 54, 55, 58}) != amounts(kTotalCredits);
   const bool has_own_fuel_credit = AmountOf(ctx.block.C(kFuelCreditCell)) > 0;
   int count = 0;
-  if (total_has_write_ins || EitherRoundsToNonZero(amounts, kK1FuelCredit, kOrphanDrugCredit)) {
-    count = (has_own_fuel_credit || RoundsToNonZero(amounts(kK1FuelCredit))) +
-            (amounts(kOrphanDrugCredit) != 0);
+  if (total_has_write_ins || EitherRoundsToNonZero(amounts, amount::kK1FuelCredit, amount::kOrphanDrugCredit)) {
+    count = (has_own_fuel_credit || RoundsToNonZero(amounts(amount::kK1FuelCredit))) +
+            (amounts(amount::kOrphanDrugCredit) != 0);
   }
   const auto write = [&](Statement& out) {
     EntryCollector list(ctx.block, Present);
     if (has_own_fuel_credit) list.Add("FNS", AmountOf(ctx.block.C(kFuelCreditCell)));
-    list.AddIfNonZero("FNS from K1's", kK1FuelCredit);
-    list.AddIfNonZero("Orphan Drug Credit", kOrphanDrugCredit);
+    list.AddIfNonZero("FNS from K1's", amount::kK1FuelCredit);
+    list.AddIfNonZero("Orphan Drug Credit", amount::kOrphanDrugCredit);
     out.NeedLines(count + kUsualAllowance);
     out.Title(OtherCreditsTitle(ctx.block.ReturnFormType));
     if (total_has_write_ins) out.AddEntries(list.entries());

@@ -77,7 +77,10 @@ constexpr int kOrdinaryPropertySales = 51;
 }  // namespace statement
 bool TestSup8(Context& ctx, int number);
 
-// Statements 54 to 63.
+namespace statement {
+constexpr int kNonresidentIncome = 62;
+constexpr int kNonresidentGains = 63;
+}  // namespace statement
 bool TestSup9(Context& ctx, int number);
 
 }  // namespace tax95

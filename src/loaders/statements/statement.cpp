@@ -1,9 +1,18 @@
 #include "loaders/statements/statement.h"
 
+#include "platform/number_text.h"
 #include "shared/formatting.h"
 #include "shared/statement_output.h"
 
 namespace tax95 {
+
+std::string FormAndPage(int return_form, int page) {
+  std::string form = "Form 1040NR";
+  if (return_form == kReturn1040) form = "Form 1040";
+  if (return_form == kReturn1040A) form = "Form 1040A";
+  if (return_form == kReturn1040EZ) form = "Form 1040EZ";
+  return form + " - Page " + IntText(page);
+}
 
 // Lines are laid out for the federal channel, also in a state job.
 Statement::Statement(Context& ctx)

@@ -25,6 +25,11 @@ inline constexpr std::string_view kDescriptionAndAmount =
 // The lines that a statement usually needs beside its entries: title block, rule and total.
 constexpr int kUsualAllowance = 7;
 
+inline bool IsNonresident(const Block& ret) { return ret.ReturnFormType == kReturn1040NR; }
+
+// "Form 1040A - Page 2", by the values of ReturnFormType; any unknown one is Form 1040NR.
+std::string FormAndPage(int return_form, int page);
+
 // One statement while it is being written.
 class Statement {
  public:

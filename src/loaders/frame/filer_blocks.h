@@ -1,0 +1,59 @@
+// The blocks about the filers and their family that Form 1040 and its relatives share. Each form
+// passes its own field numbers.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "loaders/frame/page.h"
+
+namespace tax95 {
+
+// Answers in A.
+namespace answer {
+constexpr int kTaxpayerIsClaimed = 5;  // as another person's dependent
+constexpr int kSpouseIsClaimed = 10;
+constexpr int kPre1985Agreement = 14;  // under which a child who lives elsewhere is claimed
+constexpr int kSpouseItemizes = 156;   // these three are asked of a separate filer
+constexpr int kLivedWithSpouse = 158;
+constexpr int kClaimsSpouse = 159;
+}  // namespace answer
+
+constexpr int kYearSpouseDied = 2;  // in B
+
+// A separate filer takes the exemption of a spouse who has no income.
+bool ClaimsSpouseSeparately(const Block& ret);
+
+// "DECEASED; John Smith; 03/15/95", or empty when both filers are living.
+enum class WhenBothDied { kBothDates, kTaxpayersDate };
+std::string DeceasedLine(const Block& ret, WhenBothDied dates);
+// The same across the top of the page; blanks when both are living.
+void PutDeceasedLine(Page& page, const Block& ret, int field, WhenBothDied dates);
+
+struct CampaignFundBoxes {
+  YesNoBoxes taxpayer, spouse;
+};
+void MarkCampaignFund(Page& page, const Block& ret, const CampaignFundBoxes& boxes);
+
+struct FilingStatusFields {
+  int single, joint;
+  int separate, spouse_name;
+  int head_of_household, qualifying_person;
+  int widow, year_spouse_died;
+};
+void MarkFilingStatus(Page& page, const Block& ret, const FilingStatusFields& fields);
+
+// A row is four fields: name, number, relationship and months in the home.
+struct DependentRows {
+  int statement;                      // that takes them all when they do not fit
+  std::span<const int> first_fields;  // of each row
+  bool trims_entries = false;         // a first name or months typed after a blank
+};
+void ListDependents(Page& page, const Block& ret, const DependentRows& rows);
+
+struct AgeAndBlindnessBoxes {
+  int taxpayer_65, taxpayer_blind, spouse_65, spouse_blind;
+};
+void MarkAgeAndBlindness(Page& page, const Block& ret, const AgeAndBlindnessBoxes& boxes);
+
+}  // namespace tax95
