@@ -1,4 +1,5 @@
-// The cover pages of a printed return. Their eight lines arrive filled; the last four are the firm's.
+// The cover pages of a printed return. Their eight lines arrive filled; the last four are the
+// firm's.
 #include "loaders/faldrin1/pages.h"
 
 namespace tax95 {

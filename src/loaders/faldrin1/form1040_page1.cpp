@@ -46,7 +46,8 @@ std::vector<Entry> WagesFromOtherForms(const WageAdditions& wages) {
   if (taxpayers_tips != 0 || spouses_tips != 0) {
     entries.push_back({"Form 4137", taxpayers_tips + spouses_tips});
   }
-  if (wages.moving_reimbursements != 0) entries.push_back({"Form 3903", wages.moving_reimbursements});
+  if (wages.moving_reimbursements != 0)
+    entries.push_back({"Form 3903", wages.moving_reimbursements});
   return entries;
 }
 
@@ -125,7 +126,8 @@ void FillOtherAdjustment(Page& page, const Block& ret) {
   const auto [taxpayers, spouses] = adjustments.artist_expenses;
   if (!adjustments.coded.empty()) {
     const Entry& first = adjustments.coded.front();
-    if (first.description == kPerformingArtist) return page.WriteIn(kField, first, kAdjustmentWidth);
+    if (first.description == kPerformingArtist)
+      return page.WriteIn(kField, first, kAdjustmentWidth);
     page.Put(kField, PadLeft(first.description, kAdjustmentWidth));
   } else if (adjustments.foreign_housing != 0) {
     page.Put(kField, "Ded. from 2555");

@@ -18,18 +18,19 @@ constexpr int kItemizedDeductions = 39;
 constexpr int kForm8396Allowed = 3867;
 constexpr int kForm8396Available = 3859;
 
-constexpr int kDeductionChoice = 596;   // in A
-constexpr int kClergyEarnings = 535;  // in C
+constexpr int kDeductionChoice = 596;  // in A
+constexpr int kClergyEarnings = 535;   // in C
 
 // Lines 33 to 40.
 void FillTaxComputation(Page& page, const Block& ret) {
-  MarkAgeAndBlindness(
-      page, ret, {.taxpayer_65 = 4, .taxpayer_blind = 5, .spouse_65 = 6, .spouse_blind = 7});
+  MarkAgeAndBlindness(page, ret,
+                      {.taxpayer_65 = 4, .taxpayer_blind = 5, .spouse_65 = 6, .spouse_blind = 7});
   page.MarkIf(IsY(ret.A(answer::kTaxpayerIsClaimed)), 9);
   page.MarkIf(ret.FilingStatus == kMarriedSeparate && IsY(ret.A(answer::kSpouseItemizes)), 10);
 
   // "Itemized elected": the filer itemizes although the standard deduction is larger.
-  const bool standard_is_larger = ret.Amounts(kStandardDeduction) > ret.Amounts(kItemizedDeductions);
+  const bool standard_is_larger =
+      ret.Amounts(kStandardDeduction) > ret.Amounts(kItemizedDeductions);
   page.PutIf(standard_is_larger && ret.A(kDeductionChoice) == "I", 11, "IE");
 
   MarkTaxBoxes(page, ret, {.first_source = 16, .form_4970 = 22, .form_4972 = 23});
@@ -47,7 +48,8 @@ void FillCredits(Page& page, const Block& ret) {
   const Amount available = ret.Amounts(kForm8396Available);
   page.PutIf((RoundsToNonZero(allowed) || RoundsToNonZero(available)) && allowed < available, 32,
              "AMT");
-  if (ret.Amounts(kSpecifiedCredits) != 0) NameCreditForms(page, ret, {.box = 35, .form_numbers = 36});
+  if (ret.Amounts(kSpecifiedCredits) != 0)
+    NameCreditForms(page, ret, {.box = 35, .form_numbers = 36});
   WriteInOtherCredits(page, ret, 38);
 }
 

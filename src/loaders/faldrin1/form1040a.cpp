@@ -64,8 +64,8 @@ void ListAdjustments(Page& page) {
 
 // Lines 18 and 19.
 void FillStandardDeduction(Page& page, const Block& ret) {
-  MarkAgeAndBlindness(
-      page, ret, {.taxpayer_65 = 4, .taxpayer_blind = 5, .spouse_65 = 6, .spouse_blind = 7});
+  MarkAgeAndBlindness(page, ret,
+                      {.taxpayer_65 = 4, .taxpayer_blind = 5, .spouse_65 = 6, .spouse_blind = 7});
   page.MarkIf(IsY(ret.A(answer::kTaxpayerIsClaimed)), 9);
   if (ret.FilingStatus == kMarriedSeparate && IsYes(ret.A(answer::kSpouseItemizes))) {
     page.Mark(10);

@@ -40,7 +40,8 @@ std::string DeceasedLine(const Block& ret, WhenBothDied dates) {
     return "DECEASED; " + ret.HeaderText(name) + "; " + DateOfDeath(ret, person);
   };
   const bool spouse_died = IsYes(ret.A(kSpouse.deceased));
-  if (!IsYes(ret.A(kTaxpayer.deceased))) return spouse_died ? line(header::kSpouseName, kSpouse) : "";
+  if (!IsYes(ret.A(kTaxpayer.deceased)))
+    return spouse_died ? line(header::kSpouseName, kSpouse) : "";
   if (!spouse_died) return line(header::kTaxpayerName, kTaxpayer);
   const std::string both = line(header::kNames, kTaxpayer);
   return dates == WhenBothDied::kBothDates ? both + ", " + DateOfDeath(ret, kSpouse) : both;

@@ -30,16 +30,20 @@ constexpr std::size_t kOtherIncomeLines = 2;
 }  // namespace
 
 WageAdditions WageAdditionsOf(const Block& ret) {
-  return {.scholarships = {ret.PersonAmounts(kTaxpayerScholarship), ret.PersonAmounts(kSpouseScholarship)},
+  return {.scholarships = {ret.PersonAmounts(kTaxpayerScholarship),
+                           ret.PersonAmounts(kSpouseScholarship)},
           .care_benefits = ret.Amounts(amount::kTaxableCareBenefits),
-          .first_reimbursement = ret.Amounts(amount::kFirstExcessReimbursement), .second_reimbursement = ret.Amounts(amount::kSecondExcessReimbursement),
+          .first_reimbursement = ret.Amounts(amount::kFirstExcessReimbursement),
+          .second_reimbursement = ret.Amounts(amount::kSecondExcessReimbursement),
           .first_2106_flag = IsY(ret.A(191)),
           .second_2106_flag = IsY(ret.A(212)),
-          .unreported_tips = {ret.Amounts(amount::kTaxpayerUnreportedTips), ret.Amounts(amount::kSpouseUnreportedTips)},
+          .unreported_tips = {ret.Amounts(amount::kTaxpayerUnreportedTips),
+                              ret.Amounts(amount::kSpouseUnreportedTips)},
           .moving_reimbursements = ret.Amounts(amount::kExcessMovingReimbursements)};
 }
 
-std::string ScholarshipAndCareText(bool has_scholarships, Amount scholarships, bool has_care_benefits) {
+std::string ScholarshipAndCareText(bool has_scholarships, Amount scholarships,
+                                   bool has_care_benefits) {
   if (!has_scholarships) return has_care_benefits ? Spaces(24) + "DCB" : "";
   if (!has_care_benefits) return Spaces(9) + AmtLine("SCH", scholarships, 18);
   return AmtLine("SCH", scholarships, 15) + "; " + Spaces(7) + "DCB";
@@ -100,7 +104,8 @@ std::vector<std::string> OtherIncomeTexts(const Block& ret, OtherIncomeStyle sty
     add("Net operating loss from K-1s", -income.k1_loss);
   }
   for (const Entry& item : income.described) {
-    if (NotBlank(item.typed) && texts.size() < kOtherIncomeLines) add(item.description, item.amount);
+    if (NotBlank(item.typed) && texts.size() < kOtherIncomeLines)
+      add(item.description, item.amount);
   }
   if (income.gambling.taxpayer > 0 || income.gambling.spouse > 0) {
     add("Gambling Winnings", income.gambling.taxpayer + income.gambling.spouse);

@@ -12,16 +12,17 @@ namespace tax95 {
 // Amounts that are part of the wages and are named beside them.
 struct WageAdditions {
   Shares scholarships;
-  Amount care_benefits;  // taxable dependent care benefits, Form 2441
+  Amount care_benefits;                              // taxable dependent care benefits, Form 2441
   Amount first_reimbursement, second_reimbursement;  // the excess of each Form 2106
   bool first_2106_flag, second_2106_flag;
-  Shares unreported_tips;  // Form 4137
+  Shares unreported_tips;        // Form 4137
   Amount moving_reimbursements;  // Form 3903
 };
 WageAdditions WageAdditionsOf(const Block& ret);
 
 // "SCH" with its amount and "DCB", for those that apply; empty when neither does.
-std::string ScholarshipAndCareText(bool has_scholarships, Amount scholarships, bool has_care_benefits);
+std::string ScholarshipAndCareText(bool has_scholarships, Amount scholarships,
+                                   bool has_care_benefits);
 
 // A further form's part of the wages has this width, and may be set off by as many blanks.
 constexpr int kWageWriteInWidth = 23;

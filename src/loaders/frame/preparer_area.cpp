@@ -6,8 +6,8 @@ namespace tax95 {
 namespace {
 
 constexpr int kOmitPreparerArea = 74;   // of SetupFields
-constexpr int kPrintDate = 76;  // of SetupFields
-constexpr int kTodaysDate = 23;       // of HeaderText
+constexpr int kPrintDate = 76;          // of SetupFields
+constexpr int kTodaysDate = 23;         // of HeaderText
 constexpr int kHasPreparerCode = 1014;  // in A
 constexpr int kPreparerCode = 3;        // in B
 

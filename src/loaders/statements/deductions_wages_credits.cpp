@@ -52,7 +52,7 @@ bool TestTransferredAmounts(Context& ctx, int number) {
 }
 
 constexpr int kWages = 3;
-constexpr int kFirstForm2106Owner = 190;                           // in A
+constexpr int kFirstForm2106Owner = 190;  // in A
 
 std::vector<Entry> Scholarships(const Block& ret) {
   std::vector<Entry> entries = {
@@ -122,7 +122,8 @@ bool TestOtherCredits(Context& ctx, int number) {
   const bool total_has_write_ins = SumOf(amounts, {53, 54, 55, 58}) != amounts(kTotalCredits);
   const bool has_own_fuel_credit = AmountOf(ctx.block.C(kFuelCreditCell)) > 0;
   int count = 0;
-  if (total_has_write_ins || EitherRoundsToNonZero(amounts, amount::kK1FuelCredit, amount::kOrphanDrugCredit)) {
+  if (total_has_write_ins ||
+      EitherRoundsToNonZero(amounts, amount::kK1FuelCredit, amount::kOrphanDrugCredit)) {
     count = (has_own_fuel_credit || RoundsToNonZero(amounts(amount::kK1FuelCredit))) +
             (amounts(amount::kOrphanDrugCredit) != 0);
   }

@@ -18,9 +18,13 @@ struct AdjustmentCode {
   char code;
   std::string_view description;
 };
-constexpr AdjustmentCode kAdjustmentCodes[] = {
-    {'1', kPerformingArtist}, {'2', "Jury Pay"},   {'3', "Reforestation"}, {'4', "Sub-Pay TRA"},
-    {'5', kPensionPlan501c18},  {'6', "Clean-Fuel"}, {'7', "PPR"}};
+constexpr AdjustmentCode kAdjustmentCodes[] = {{'1', kPerformingArtist},
+                                               {'2', "Jury Pay"},
+                                               {'3', "Reforestation"},
+                                               {'4', "Sub-Pay TRA"},
+                                               {'5', kPensionPlan501c18},
+                                               {'6', "Clean-Fuel"},
+                                               {'7', "PPR"}};
 
 enum class ZeroTakesRoom { kNo, kYes };
 
@@ -45,13 +49,14 @@ OtherIncome OtherIncomeOf(const Block& ret) {
   EntryCollector described(ret, Present);
   described.AddRows(kDescribedIncome);
   return {.typed_loss = typed_loss,
-                     .total_loss = total_loss,
-                     .k1_loss = total_loss - (Present(typed_loss) ? AmountOf(typed_loss) : 0),
-                     .described = described.entries(), .gambling = {ret.PersonAmounts(16), ret.PersonAmounts(17)},
-                     .foreign_exclusion = ret.Amounts(697),
-                     .uses_form_2555ez = ret.Amounts(2668) == 1,
-                     .childrens_income = SumOf(ret.Amounts, {1524, 1532, 1540, 1548, 1556, 443}),
-                     .k1_income = ret.Amounts(1777)};
+          .total_loss = total_loss,
+          .k1_loss = total_loss - (Present(typed_loss) ? AmountOf(typed_loss) : 0),
+          .described = described.entries(),
+          .gambling = {ret.PersonAmounts(16), ret.PersonAmounts(17)},
+          .foreign_exclusion = ret.Amounts(697),
+          .uses_form_2555ez = ret.Amounts(2668) == 1,
+          .childrens_income = SumOf(ret.Amounts, {1524, 1532, 1540, 1548, 1556, 443}),
+          .k1_income = ret.Amounts(1777)};
 }
 
 std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret) {

@@ -50,11 +50,11 @@ std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret);
 inline constexpr std::string_view kPerformingArtist = "QPA";
 inline constexpr std::string_view kPensionPlan501c18 = "501(c)(18)";
 struct Adjustments {
-  Amount foreign_housing;              // Form 2555
-  Shares artist_expenses;              // Form 2106
+  Amount foreign_housing;  // Form 2555
+  Shares artist_expenses;  // Form 2106
   bool taxpayer_is_artist, spouse_is_artist;
-  std::vector<Entry> coded;      // those with a known code, with or without an amount
-  int typed_count;                     // the amounts that are present, whatever their code
+  std::vector<Entry> coded;  // those with a known code, with or without an amount
+  int typed_count;           // the amounts that are present, whatever their code
 };
 Adjustments AdjustmentsOf(const Block& ret);
 

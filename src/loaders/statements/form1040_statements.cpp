@@ -123,7 +123,8 @@ bool TestAdjustments(Context& ctx) {
     statement.KeepTogether(count + kUsualAllowance);
     statement.Title(
         {LongFormPage(ret, 1), "Line 30 - Adjustments", "", std::string(kDescriptionAndAmount)});
-    if (housing != 0) statement.Line(AmtLine("Deduction from 2555", Abs(housing), statement.width()));
+    if (housing != 0)
+      statement.Line(AmtLine("Deduction from 2555", Abs(housing), statement.width()));
     statement.AddToTotal(housing);
     statement.AddEntries(artist);
     for (const Entry& item : adjustments.coded) {

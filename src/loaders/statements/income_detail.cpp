@@ -76,7 +76,8 @@ constexpr int kEndOfTaxableColumn = kPayerColumnsWidth + 2 * kAmountWidth;
 struct WithholdingColumn {
   int cell, width;
 };
-constexpr std::array<WithholdingColumn, 3> kWithholdingColumns = {{{1313, 9}, {1314, 9}, {1315, 8}}};
+constexpr std::array<WithholdingColumn, 3> kWithholdingColumns = {
+    {{1313, 9}, {1314, 9}, {1315, 8}}};
 
 std::string AmountOrZero(Amount amount, int width) {
   return amount > 0 ? AmtLine("", amount, width) : PadLeft("0.", width);
