@@ -1,5 +1,7 @@
 #include "shared/carryforward_file.h"
 
+#include <utility>
+
 #include "platform/number_text.h"
 #include "platform/text.h"
 
@@ -42,12 +44,12 @@ void CarryforwardFile::Add(int form, int instance, std::string_view name, bool r
   item_lines.push_back(line);
 }
 
-void CarryforwardFile::Write(Disk& disk, std::string_view path) const {
+std::string CarryforwardFile::Text() const {
   TextWriter text;
   text.Line(heading);
   for (int form = counts.lower(); form <= counts.upper(); ++form) text.NumberLine(counts(form));
   for (const std::string& line : item_lines) text.Line(line);
-  disk.WriteFile(path, text.text());
+  return text.text();
 }
 
 CarryforwardFile ReadCarryforwardFile(Disk& disk, std::string_view path) {
@@ -58,7 +60,10 @@ CarryforwardFile ReadCarryforwardFile(Disk& disk, std::string_view path) {
 }
 
 CarryforwardReader::CarryforwardReader(Disk& disk, std::string_view path)
-    : text_(disk, path), head_(ReadHead(text_)) {}
+    : CarryforwardReader(TextReader(disk, path)) {}
+
+CarryforwardReader::CarryforwardReader(TextReader text)
+    : text_(std::move(text)), head_(ReadHead(text_)) {}
 
 CarryforwardItem CarryforwardReader::Next() {
   CarryforwardItem item;

@@ -43,7 +43,8 @@ struct CarryforwardFile {
   int Total() const;  // of the counts
   void Add(int form, int instance, std::string_view name, bool rental_active,
            const std::array<Amount, kCarryforwardAmounts>& losses);
-  void Write(Disk& disk, std::string_view path) const;
+  std::string Text() const;
+  void Write(Disk& disk, std::string_view path) const { disk.WriteFile(path, Text()); }
 };
 
 // The heading, the counts and as many item lines as they add up to. Too few lines are run-time
@@ -54,6 +55,7 @@ CarryforwardFile ReadCarryforwardFile(Disk& disk, std::string_view path);
 class CarryforwardReader {
  public:
   CarryforwardReader(Disk& disk, std::string_view path);
+  explicit CarryforwardReader(TextReader text);
 
   int Count(int form) const { return head_.counts(form); }
   int Total() const { return head_.Total(); }

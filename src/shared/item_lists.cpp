@@ -89,7 +89,8 @@ std::vector<ItemRecord> ReadStateItemList(Context& ctx, int list) {
 
 ItemListWriter::ItemListWriter(int list_count) : heads_(1, list_count), tails_(1, list_count) {}
 
-void ItemListWriter::Append(int list, ItemRecord item) {
+ItemRecord& ItemListWriter::Append(int list, ItemRecord item) {
+  records_.resize(records_.size() + std::exchange(skipped_, 0));
   const int number = static_cast<int>(records_.size()) + 1;
   const int previous = std::exchange(tails_(list), number);
   if (previous == 0) {
@@ -98,6 +99,7 @@ void ItemListWriter::Append(int list, ItemRecord item) {
     records_[previous - 1].Set(item_link::kNext, IntText(number));
   }
   records_.push_back(item.Set(item_link::kNext, "0").Set(item_link::kPrevious, IntText(previous)));
+  return records_.back();
 }
 
 void ItemListWriter::SetAmounts(int list, Amount first, Amount second) {
@@ -105,18 +107,25 @@ void ItemListWriter::SetAmounts(int list, Amount first, Amount second) {
   heads_(list).SecondAmount = second;
 }
 
-void ItemListWriter::Write(Disk& disk, const ItemListFiles& files) const {
+std::string ItemListWriter::ItemBytes() const {
   std::string items;
   for (const ItemRecord& record : records_) items += record.bytes();
-  disk.WriteFile(files.items, items);
+  return items;
+}
 
+std::string ItemListWriter::IndexText() const {
   TextWriter index;
   for (int list = 1; list <= heads_.upper(); ++list) {
     const ListHead& entry = heads_(list);
     index.Line(IntText(entry.Head) + ", " + AmountText(entry.FirstAmount) + ", " +
                AmountText(entry.SecondAmount));
   }
-  disk.WriteFile(files.index, index.text());
+  return index.text();
+}
+
+void ItemListWriter::Write(Disk& disk, const ItemListFiles& files) const {
+  disk.WriteFile(files.items, ItemBytes());
+  disk.WriteFile(files.index, IndexText());
 }
 
 }  // namespace tax95

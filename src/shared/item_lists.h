@@ -36,15 +36,20 @@ class ItemListWriter {
   explicit ItemListWriter(int list_count = kLastItemList);
 
   // Adds the record to the end of the file and links it behind the list's last one.
-  void Append(int list, ItemRecord item);
+  ItemRecord& Append(int list, ItemRecord item);
+  // Leaves one record number unused. It holds blanks once a later record follows it.
+  void SkipRecord() { ++skipped_; }
   void SetAmounts(int list, Amount first, Amount second);
 
+  std::string ItemBytes() const;
+  std::string IndexText() const;
   void Write(Disk& disk, const ItemListFiles& files) const;
 
  private:
   std::vector<ItemRecord> records_;
   Array<ListHead> heads_;
   Array<int> tails_;
+  int skipped_ = 0;
 };
 
 }  // namespace tax95

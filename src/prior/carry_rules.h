@@ -1,0 +1,11 @@
+// The carry-forward rules: what last year's results put into this year's input.
+#pragma once
+
+#include "prior/client_job.h"
+
+namespace tax95 {
+
+// Runs after the field map, on the block's field arrays and form selection.
+void ApplyCarryRules(Block& block, char type, const LastYear& last);
+
+}  // namespace tax95

@@ -1,0 +1,191 @@
+#include "prior/conversion.h"
+
+#include "platform/console.h"
+#include "prior/client_data.h"
+#include "prior/client_job.h"
+#include "prior/form_transfer.h"
+#include "prior/list_transfer.h"
+#include "prior/partner_capital.h"
+#include "prior/stop_request.h"
+#include "shared/comparison_file.h"
+#include "shared/formatting.h"
+#include "shared/message_box.h"
+#include "shared/names.h"
+#include "shared/status_line.h"
+
+namespace tax95 {
+namespace {
+
+constexpr std::string_view kTypeOrder = "CSPFINB";
+constexpr int kStemLength = 7;
+
+constexpr int kNameRow = 13;
+constexpr int kNameColumn = 40;
+constexpr int kNameWidth = 25;
+constexpr int kBlinkAttr = 128;
+
+char TypeOf(const ClientTransfer& client) { return First(Mid(client.prior_name, kStemLength + 1)); }
+
+// The names go into a wildcard deletion, which must meet nothing but the one new client.
+void CheckNames(const ClientTransfer& client) {
+  if (Length(client.prior_name) != kStemLength + 1 || !IsLettersAndDigits(client.prior_name)) {
+    Fail(kBadFileName, client.prior_name);
+  }
+  if (Length(client.new_stem) != kStemLength || !IsLettersAndDigits(client.new_stem) ||
+      Upper(client.prior_name).starts_with(Upper(client.new_stem))) {
+    Fail(kBadFileName, client.new_stem);
+  }
+}
+
+std::vector<std::string> SideFileExtensions(Disk& disk, const std::string& base) {
+  std::vector<std::string> extensions;
+  for (const std::string& name : disk.FileList(base + "*")) {
+    if (Contains(name, ".")) extensions.push_back(name.substr(name.find('.') + 1));
+  }
+  return extensions;
+}
+
+// A state's files begin with its code, and its item lists with "V" or "L" before the code. The
+// comparison file is not Puerto Rico's.
+bool IsStateFile(const std::string& extension) {
+  if (extension == kComparisonExtension) return false;
+  return StateOK(extension) || (IsOneOf(First(extension), "VL") && StateOK(Mid(extension, 2)));
+}
+
+bool IncludesFederal(TransferChoice choice) { return choice != TransferChoice::kState; }
+bool IncludesState(TransferChoice choice) { return choice != TransferChoice::kFederal; }
+
+// The client data file is deleted first and written last, so a client that is listed is complete.
+void ClearDestination(Disk& disk, const std::string& base, TransferChoice choice) {
+  if (IncludesFederal(choice)) disk.DeleteFile(base);
+  for (const std::string& extension : SideFileExtensions(disk, base)) {
+    if (IsStateFile(extension) ? IncludesState(choice) : IncludesFederal(choice)) {
+      disk.DeleteFile(base + extension);
+    }
+  }
+}
+
+void SaveNewClient(const ClientJob& job, TransferChoice choice, std::string_view client_text) {
+  Disk& disk = job.ctx.disk;
+  const std::string& base = job.paths.new_base;
+  FixLine(job.ctx);
+  FlashMsg(job.ctx, " Saving Data ");
+  ClearDestination(disk, base, choice);
+  for (const auto& [extension, bytes] : job.files) disk.WriteFile(base + extension, bytes);
+  disk.WriteFile(base, client_text);
+  FixLine(job.ctx);
+}
+
+void ReportMissing(Context& ctx, const ClientTransfer& client) {
+  SoundIt(ctx.console);
+  ErrMsg(ctx.console,
+         {"Client Not Transferred", TrimText(client.display_name),
+          "Last year's file " + client.prior_name + " was not found.", "Press any key to continue"},
+         BoxKeys::kAny, ctx.block.ReverseAttr);
+}
+
+void ReleaseReturn(Block& block) {
+  for (const char letter : kArrayLetters) block.ByLetter(letter).Erase();
+  block.Amounts.Erase();
+  block.ArrayMax.Erase();
+}
+
+// The conversion of the clients of one return type.
+class TypeConversion {
+ public:
+  TypeConversion(Context& ctx, char type, const TransferFolders& folders,
+                 const StateTransfer& transfer_state)
+      : ctx_(ctx), block_(ctx.block), folders_(folders), transfer_state_(transfer_state) {
+    block_.SystemPrefix = std::string{type};
+    block_.FormTable.Dimension(0, 1);
+    block_.FormSelect.Dimension(0, 1);
+    form_extensions_ = LoadDefinitionFiles(block_, ctx.disk);
+  }
+
+  StopCode Convert(ClientTransfer& client) {
+    CheckNames(client);
+    ctx_.console.PrintAt(PadRight(TrimText(client.display_name), kNameWidth), kNameRow, kNameColumn,
+                         block_.ReverseAttr | kBlinkAttr);
+    ctx_.console.Refresh();
+    const ClientPaths paths = PathsOf(client);
+    if (!ctx_.disk.FileExists(paths.prior_base)) {
+      client.outcome = TransferOutcome::kMissing;
+      ReportMissing(ctx_, client);
+      return StopCode::kGoOn;
+    }
+
+    StopCode stop = StopCode::kGoOn;
+    if (IncludesFederal(client.choice)) stop = ConvertFederal(client, paths);
+    if (stop != StopCode::kGoOn || !IncludesFederal(client.choice)) {
+      ClearDestination(ctx_.disk, paths.new_base, client.choice);
+    }
+    if (stop == StopCode::kGoOn && IncludesState(client.choice)) transfer_state_(ctx_, paths);
+    client.outcome =
+        stop == StopCode::kGoOn ? TransferOutcome::kTransferred : TransferOutcome::kSkipped;
+    return stop;
+  }
+
+ private:
+  ClientPaths PathsOf(const ClientTransfer& client) const {
+    const std::string prior_base = JoinPath(folders_.source, client.prior_name + ".");
+    return {.prior_base = prior_base,
+            .new_base = JoinPath(folders_.destination, client.new_stem + TypeOf(client) + "."),
+            .prior_extensions = SideFileExtensions(ctx_.disk, prior_base)};
+  }
+
+  ClientJob StartJob(const ClientPaths& paths) {
+    for (int row = 0; row <= block_.FormSelect.upper(); ++row) {
+      block_.FormSelect(row).SelectFlag = block_.FormSelect(row).SelectFlag2 = "";
+    }
+    SetDataFilePaths(block_, paths.new_base, form_extensions_);
+    MakeArrayPad(block_);
+    ClientJob job{ctx_, paths, form_extensions_, ReadArrayMaxima(block_, ctx_.disk)};
+    job.prior =
+        ReadClientFile(ctx_.disk, paths.prior_base, kPriorSummaryLines, block_.ArrayMaxCount);
+    block_.FormSelectCount = static_cast<int>(job.prior.selection.size());
+    return job;
+  }
+
+  StopCode ConvertFederal(ClientTransfer& client, const ClientPaths& paths) {
+    ClientJob job = StartJob(paths);
+    if (!paths.prior_extensions.empty()) {
+      TransferFormFiles(job);
+      if (job.type() == return_type::kPartnership) TransferK1Records(job);
+    }
+    TransferItemLists(job);
+    const StopCode stop = AskSkipOrStop(ctx_);
+    if (stop == StopCode::kGoOn) {
+      SaveNewClient(job, client.choice, ConvertClientData(job));
+      client.deceased = ShowsDeceased(job);
+    }
+    ReleaseReturn(block_);
+    return stop;
+  }
+
+  Context& ctx_;
+  Block& block_;
+  const TransferFolders& folders_;
+  const StateTransfer& transfer_state_;
+  std::vector<std::string> form_extensions_;
+};
+
+}  // namespace
+
+void ConvertClients(Context& ctx, const TransferFolders& folders,
+                    std::vector<ClientTransfer>& clients, const StateTransfer& transfer_state) {
+  bool stopped = false;
+  for (const char type : kTypeOrder) {
+    TypeConversion conversion(ctx, type, folders, transfer_state);
+    for (ClientTransfer& client : clients) {
+      if (!stopped && TypeOf(client) == type) {
+        stopped = conversion.Convert(client) == StopCode::kStopTransfer;
+      }
+    }
+  }
+  ReleaseReturn(ctx.block);
+  ctx.block.PriorGrid.Erase();
+  ctx.block.FormAuxRows.Dimension(0, 0);
+  ctx.block.FormSelect.Dimension(0, 0);
+}
+
+}  // namespace tax95
