@@ -43,6 +43,16 @@ Amount SumFields(const FieldArray& fields, int first, int last, int step) {
   return total;
 }
 
+Amount AmountOr(std::string_view field, Amount otherwise) {
+  return First(field) == ' ' ? otherwise : AmountOf(field);
+}
+
+Amount SumFieldAmounts(const FieldArray& fields, int first, int last, int step) {
+  Amount total;
+  for (const int element : Steps(first, last, step)) total += AmountOf(fields(element));
+  return total;
+}
+
 Amount SumRange(const AmountArray& amounts, int first, int last, int step) {
   return Total(amounts, Steps(first, last, step));
 }

@@ -22,6 +22,10 @@ Amount ValOr(std::string_view field, Amount otherwise);
 // The whole-number values of the elements first, first + step, ... last.
 Amount SumFields(const FieldArray& fields, int first, int last, int step = 1);
 
+// The two above with the cents kept.
+Amount AmountOr(std::string_view field, Amount otherwise);
+Amount SumFieldAmounts(const FieldArray& fields, int first, int last, int step = 1);
+
 Amount SumRange(const AmountArray& amounts, int first, int last, int step = 1);
 Amount SumOf(const AmountArray& amounts, std::initializer_list<int> numbers);
 bool AnyNonZeroInRange(const AmountArray& amounts, int first, int last, int step = 1);

@@ -6,13 +6,45 @@ namespace tax95 {
 
 // Elements of Amounts.
 namespace amount {
+constexpr int kExemptionCount = 2;
+constexpr int kWages = 3;
+constexpr int kTaxableInterest = 4;
+constexpr int kDividends = 6;
+constexpr int kBusinessIncome = 8;
+constexpr int kTaxableIra = 13;
+constexpr int kTaxablePensions = 15;
+constexpr int kScheduleEIncome = 16;
+constexpr int kFarmIncome = 17;
+constexpr int kUnemployment = 18;
+constexpr int kSocialSecurityBenefits = 19;
+constexpr int kTaxableSocialSecurity = 20;
 constexpr int kTotalIncome = 22;
+constexpr int kHalfSelfEmploymentTax = 25;
+constexpr int kTotalAdjustments = 30;
 constexpr int kAdjustedGrossIncome = 31;
+constexpr int kAgeOrBlindBoxes = 37;
+constexpr int kStandardDeduction = 38;
+constexpr int kItemizedDeductions = 39;
+constexpr int kDeduction = 40;
+constexpr int kIncomeAfterDeduction = 41;
+constexpr int kExemptions = 42;
+constexpr int kTaxableIncome = 43;
+constexpr int kAdditionalTaxes = 51;
+constexpr int kTaxBeforeCredits = 52;
+constexpr int kTotalCredits = 60;
+constexpr int kTaxAfterCredits = 61;
+constexpr int kSelfEmploymentTax = 62;
+constexpr int kMinimumTax = 63;
+constexpr int kRecaptureTaxes = 64;
+constexpr int kNontaxableEarnedIncome = 65;
 constexpr int kTotalTax = 70;
 constexpr int kTaxWithheld = 73;
+constexpr int kEstimatedPayments = 74;
 constexpr int kEarnedIncomeCredit = 75;
 constexpr int kPaidWithExtension = 76;
 constexpr int kExcessSocialSecurity = 77;
+constexpr int kFuelCredit = 78;
+constexpr int kOtherPayments = 79;
 constexpr int kTotalPayments = 80;
 constexpr int kOverpaid = 81;
 constexpr int kRefund = 82;
