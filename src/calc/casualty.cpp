@@ -1,0 +1,116 @@
+#include "calc/casualty.h"
+
+#include <algorithm>
+
+#include "calc/posting.h"
+#include "platform/number_text.h"
+#include "shared/amounts.h"
+#include "shared/dates.h"
+
+namespace tax95 {
+namespace {
+
+constexpr int kSlots = 12;
+constexpr int kFieldsPerSlot = 5;
+
+struct SectionCells {
+  int first_description;  // in F
+  int casualty_date;      // in C, followed by the slots
+};
+constexpr SectionCells kPersonalCells{.first_description = 13, .casualty_date = 2717};
+constexpr SectionCells kBusinessCells{.first_description = 25, .casualty_date = 2778};
+constexpr int kFirstPropertyUse = 1164;  // in A
+
+constexpr int kFirstColumn = 960;
+constexpr int kLinesPerColumn = 4;
+constexpr int kPageTotals = 976;
+
+int DaysInTaxYear(const Block& block) { return IntOf(block.TaxYear) % 4 == 0 ? 366 : 365; }
+
+CasualtyLines FigureLines(const CasualtyProperty& property, CasualtySection section) {
+  const Amount basis = AmountOf(property.basis);
+  const Amount insurance = AmountOf(property.insurance);
+  if (insurance > basis) return {.is_gain = true, .gain = insurance - basis};
+
+  const Amount value_after = AmountOf(property.value_after);
+  Amount decrease = AmountOf(property.value_before) - value_after;
+  Amount smaller = MinNonNeg(basis, decrease);
+  if (section == CasualtySection::kBusiness) {
+    decrease = NonNeg(decrease);
+    if (value_after == 0) smaller = basis;  // totally destroyed, or stolen
+  }
+  return {.decrease_in_value = decrease,
+          .smaller_of_basis_and_decrease = smaller,
+          .loss = NonNeg(smaller, insurance)};
+}
+
+CasualtyProperty ReadSlot(const Block& block, CasualtySection section, int slot) {
+  const bool is_business = section == CasualtySection::kBusiness;
+  const SectionCells& cells = is_business ? kBusinessCells : kPersonalCells;
+  const int first = cells.casualty_date + 1 + kFieldsPerSlot * slot;
+  const int days_held = DaysBetween(Left(block.C(first), 6), Left(block.C(cells.casualty_date), 6));
+  CasualtyProperty property{
+      .description = block.F(cells.first_description + slot),
+      .acquired = block.C(first),
+      .casualty_date = block.C(cells.casualty_date),
+      .basis = block.C(first + 1),
+      .insurance = block.C(first + 2),
+      .value_before = block.C(first + 3),
+      .value_after = block.C(first + 4),
+      .income_producing = is_business && First(block.A(kFirstPropertyUse + slot)) == 'I',
+      .term = days_held > DaysInTaxYear(block) ? Term::kLong : Term::kShort};
+  property.lines = FigureLines(property, section);
+  return property;
+}
+
+}  // namespace
+
+std::vector<CasualtyProperty> ReadCasualtySlots(const Block& block, CasualtySection section) {
+  std::vector<CasualtyProperty> slots;
+  for (int slot = 0; slot < kSlots; ++slot) slots.push_back(ReadSlot(block, section, slot));
+  return slots;
+}
+
+std::vector<CasualtyProperty> DescribedCasualties(const Block& block, CasualtySection section) {
+  std::vector<CasualtyProperty> properties = ReadCasualtySlots(block, section);
+  std::erase_if(properties, [](const CasualtyProperty& slot) { return IsBlank(slot.description); });
+  return properties;
+}
+
+std::span<const CasualtyProperty> CasualtyPage(std::span<const CasualtyProperty> properties,
+                                               int page) {
+  const int count = static_cast<int>(properties.size());
+  const int first = std::clamp((page - 1) * kCasualtyColumns, 0, count);
+  return properties.subspan(first, std::min(kCasualtyColumns, count - first));
+}
+
+PersonalLossTotals PutPersonalCasualtyPage(AmountArray& amounts,
+                                           std::span<const CasualtyProperty> page) {
+  ClearRange(amounts, kFirstColumn, kPageTotals - 1);
+  Amount loss;
+  int column = kFirstColumn;
+  for (const CasualtyProperty& property : page) {
+    const CasualtyLines& lines = property.lines;
+    PutLines(amounts, column,
+             {lines.gain, lines.decrease_in_value, lines.smaller_of_basis_and_decrease, lines.loss});
+    loss += lines.loss;
+    column += kLinesPerColumn;
+  }
+  const Amount floor = MinNonNeg(loss, kCasualtyFloor);
+  PutLines(amounts, kPageTotals, {loss, floor, loss - floor});
+  return {loss, floor, loss - floor};
+}
+
+BusinessCasualtyRow SumBusinessCasualty(std::span<const CasualtyProperty> properties, Term term) {
+  BusinessCasualtyRow row;
+  for (const CasualtyProperty& property : properties) {
+    if (property.term != term) continue;
+    row.has_property = true;
+    (property.income_producing ? row.income_property_loss : row.business_loss) +=
+        property.lines.loss;
+    row.gain += property.lines.gain;
+  }
+  return row;
+}
+
+}  // namespace tax95

@@ -1,0 +1,63 @@
+// The properties of one casualty or theft on Form 4684, and the lines of a property's column.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/gain_term.h"
+#include "shared/block.h"
+
+namespace tax95 {
+
+constexpr int kCasualtyColumns = 4;  // properties on a page
+
+enum class CasualtySection { kPersonal, kBusiness };
+
+// "P" for Section A, "B" for Section B.
+inline char CasualtySectionLetter(const FormArrays& fields, int copy) {
+  return First(fields.A(1153 + copy));
+}
+
+struct CasualtyLines {
+  bool is_gain = false;  // then only `gain` is figured
+  Amount gain, decrease_in_value, smaller_of_basis_and_decrease, loss;
+};
+
+// Texts have their fields' full width.
+struct CasualtyProperty {
+  std::string description, acquired, casualty_date;
+  std::string basis, insurance, value_before, value_after;
+  bool income_producing;  // Section B only
+  Term term;              // long when held more than the days of the tax year
+  CasualtyLines lines;
+};
+
+// All twelve slots of the record that is in the field arrays, empty ones too.
+std::vector<CasualtyProperty> ReadCasualtySlots(const Block& block, CasualtySection section);
+// Those that have a description.
+std::vector<CasualtyProperty> DescribedCasualties(const Block& block, CasualtySection section);
+
+// The properties of page 1, 2 or 3.
+std::span<const CasualtyProperty> CasualtyPage(std::span<const CasualtyProperty> properties,
+                                               int page);
+
+struct PersonalLossTotals {
+  Amount loss, floor, loss_over_floor;
+};
+
+// Each page of Section A bears the first $100 of its loss.
+constexpr int kCasualtyFloor = 100;
+
+// Puts one page of Section A, columns and totals, into Amounts 960 to 978.
+PersonalLossTotals PutPersonalCasualtyPage(AmountArray& amounts,
+                                           std::span<const CasualtyProperty> page);
+
+// One casualty's row in Part II of Section B.
+struct BusinessCasualtyRow {
+  bool has_property = false;
+  Amount business_loss, income_property_loss, gain;
+};
+BusinessCasualtyRow SumBusinessCasualty(std::span<const CasualtyProperty> properties, Term term);
+
+}  // namespace tax95
