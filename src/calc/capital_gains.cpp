@@ -80,7 +80,7 @@ constexpr int kAllowedLoss = 271;
 constexpr LossAndGain kNonresidentItems{2624, 2625};
 constexpr int kNonresidentNetGain = 2626;
 
-constexpr int kHasTypedAmounts = 589;    // in A
+constexpr int kHasTypedAmounts = 589;     // in A
 constexpr int kOtherLongTermGain = 2098;  // in C
 
 // In PersonAmounts.
@@ -91,9 +91,9 @@ constexpr int kLossLimit = 3'000;
 constexpr int kSeparateLossLimit = 1'500;
 
 // The schedule's own lines, and those that later passes work out from them.
-constexpr Bounds kClearedRanges[] = {{231, 238}, {243, 254},   {259, 261},   {263, 294},  {455, 457},
-                                     {743, 744}, {946, 947},   {1766, 1767}, {1790, 1793},
-                                     {2624, 2626}, {3462, 3463}, {3880, 3883}};
+constexpr Bounds kClearedRanges[] = {{231, 238},   {243, 254},   {259, 261},   {263, 294},
+                                     {455, 457},   {743, 744},   {946, 947},   {1766, 1767},
+                                     {1790, 1793}, {2624, 2626}, {3462, 3463}, {3880, 3883}};
 
 const Part& PartOf(Term term) { return term == Term::kLong ? kPartII : kPartI; }
 
@@ -181,7 +181,8 @@ void TakeInOtherForms(Block& block, const Part& part) {
 }
 
 void TotalPart(AmountArray& amounts, const Part& part, Amount distributions) {
-  const LossAndGain lines[] = {part.page1.result, part.page2.result, part.from.other_forms, part.k1};
+  const LossAndGain lines[] = {part.page1.result, part.page2.result, part.from.other_forms,
+                               part.k1};
   amounts(part.total_sales) = SumOf(amounts, {part.page1.sales, part.page2.sales});
   amounts(part.totals.loss) = amounts(part.carryover);
   amounts(part.totals.gain) = distributions;

@@ -91,8 +91,9 @@ PersonalLossTotals PutPersonalCasualtyPage(AmountArray& amounts,
   int column = kFirstColumn;
   for (const CasualtyProperty& property : page) {
     const CasualtyLines& lines = property.lines;
-    PutLines(amounts, column,
-             {lines.gain, lines.decrease_in_value, lines.smaller_of_basis_and_decrease, lines.loss});
+    PutLines(
+        amounts, column,
+        {lines.gain, lines.decrease_in_value, lines.smaller_of_basis_and_decrease, lines.loss});
     loss += lines.loss;
     column += kLinesPerColumn;
   }

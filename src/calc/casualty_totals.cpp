@@ -114,7 +114,8 @@ void AddToList(AmountArray& amounts, const BusinessList& list, const BusinessCas
 
 void AddBusinessCasualty(Block& block) {
   std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kBusiness);
-  std::erase_if(properties, [](const CasualtyProperty& slot) { return !Present(slot.description); });
+  std::erase_if(properties,
+                [](const CasualtyProperty& slot) { return !Present(slot.description); });
   for (const BusinessList& list : {kShortTermList, kLongTermList}) {
     AddToList(block.Amounts, list, SumBusinessCasualty(properties, list.term));
   }
@@ -147,7 +148,8 @@ void Calc4684(Context& ctx) {
   AmountArray& amounts = block.Amounts;
   ClearRange(amounts, kFirstPersonalLine, kLastPersonalLine);
   ClearRange(amounts, kFirstPersonalCopy, form4797::kCasualtyGain);
-  ClearRange(amounts, schedule_d::kShortTerm.casualties.loss, schedule_d::kLongTerm.casualties.gain);
+  ClearRange(amounts, schedule_d::kShortTerm.casualties.loss,
+             schedule_d::kLongTerm.casualties.gain);
   ClearAmounts(amounts, {kOrdinaryCasualties.loss, kOrdinaryCasualties.gain});
 
   PersonalPages personal_pages;

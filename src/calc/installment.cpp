@@ -61,8 +61,8 @@ constexpr SaleCells kCells{.mortgages = 1156,
                            .ordinary_income = 413,
                            .resold = 425,
                            .resale_exception = 426};
-constexpr int kAcquired = 1153, kSold = 1154;                              // in C
-constexpr int kPrice = 1155, kCost = 1157, kDepreciation = 1158;           // in C
+constexpr int kAcquired = 1153, kSold = 1154;                                 // in C
+constexpr int kPrice = 1155, kCost = 1157, kDepreciation = 1158;              // in C
 constexpr int kToRelatedParty = 420, kDestination = 421, kDefersProfit = 96;  // in A
 }  // namespace general
 
@@ -72,16 +72,15 @@ struct DetailField {
   char array;
   int number;
 };
-constexpr DetailField kDetailFields[] = {
-    {{120, 1}, 'A', sale_detail::kTermLetter},
-    {{121, 7}, 'C', sale_detail::kDepreciation},
-    {{128, 7}, 'C', sale_detail::kDepreciationAfter1975},
-    {{135, 5}, 'B', sale_detail::kSection1250Percent},
-    {{140, 7}, 'C', sale_detail::kDepreciationBefore1976},
-    {{147, 7}, 'C', sale_detail::kSoilAndWaterExpenses},
-    {{154, 5}, 'B', sale_detail::kSection1252Percent},
-    {{159, 7}, 'C', sale_detail::kDrillingCosts},
-    {{166, 7}, 'C', sale_detail::kExcludedPayments}};
+constexpr DetailField kDetailFields[] = {{{120, 1}, 'A', sale_detail::kTermLetter},
+                                         {{121, 7}, 'C', sale_detail::kDepreciation},
+                                         {{128, 7}, 'C', sale_detail::kDepreciationAfter1975},
+                                         {{135, 5}, 'B', sale_detail::kSection1250Percent},
+                                         {{140, 7}, 'C', sale_detail::kDepreciationBefore1976},
+                                         {{147, 7}, 'C', sale_detail::kSoilAndWaterExpenses},
+                                         {{154, 5}, 'B', sale_detail::kSection1252Percent},
+                                         {{159, 7}, 'C', sale_detail::kDrillingCosts},
+                                         {{166, 7}, 'C', sale_detail::kExcludedPayments}};
 constexpr int kDetailRecordLength = 173;
 
 // What each kind of sale works out in its own way.
@@ -170,7 +169,8 @@ void ReadPropertyDetails(Context& ctx, int row) {
   const FormTableEntry& entry = ctx.block.FormTable(form::k4797Detail);
   // The entry has no record length until its layout has been loaded.
   const int length = entry.RecordLength > 0 ? entry.RecordLength : kDetailRecordLength;
-  const std::string record = ctx.disk.Open(entry.DataFile, FileMode::kRandom, length).ReadRecord(row);
+  const std::string record =
+      ctx.disk.Open(entry.DataFile, FileMode::kRandom, length).ReadRecord(row);
   for (const DetailField& field : kDetailFields) {
     ctx.block.ByLetter(field.array).Set(field.number, TrimText(Slice(record, field.place)));
   }
@@ -263,12 +263,27 @@ void AddGeneralSale(Block& block) {
 
 void PutInstallmentLines(AmountArray& amounts, const InstallmentLines& lines) {
   PutLines(amounts, kFirstInstallmentLine,
-           {lines.price_less_mortgages, lines.adjusted_basis, lines.recapture, lines.total_basis,
-            lines.gain, lines.home_gain_excluded, lines.gross_profit, lines.mortgages_over_basis,
-            lines.contract_price, lines.profit_ratio, lines.year_of_sale_payment, lines.payments,
-            lines.income, lines.ordinary_income, lines.income_left, lines.resale_price,
-            lines.payments_received, lines.resale_excess, lines.resale_income,
-            lines.resale_ordinary_income, lines.resale_income_left});
+           {lines.price_less_mortgages,
+            lines.adjusted_basis,
+            lines.recapture,
+            lines.total_basis,
+            lines.gain,
+            lines.home_gain_excluded,
+            lines.gross_profit,
+            lines.mortgages_over_basis,
+            lines.contract_price,
+            lines.profit_ratio,
+            lines.year_of_sale_payment,
+            lines.payments,
+            lines.income,
+            lines.ordinary_income,
+            lines.income_left,
+            lines.resale_price,
+            lines.payments_received,
+            lines.resale_excess,
+            lines.resale_income,
+            lines.resale_ordinary_income,
+            lines.resale_income_left});
 }
 
 InstallmentLines Calc6252A(const Block& block) {

@@ -1,4 +1,5 @@
-// The lines of Form 8824 for the exchange that is in the field arrays. Nothing here adds to a total.
+// The lines of Form 8824 for the exchange that is in the field arrays. Nothing here adds to a
+// total.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,8 @@ constexpr int kHasConflictSale = 480;
 // Whether either party has since disposed of the property received.
 bool HasDisposition(const FormArrays& fields);
 
-// Whether the form ends with Part II: a related-party exchange that has nothing to report this year.
+// Whether the form ends with Part II: a related-party exchange that has nothing to report this
+// year.
 bool EndsAtRelatedPartyTest(const FormArrays& fields);
 
 // Part III.

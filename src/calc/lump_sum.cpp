@@ -66,15 +66,21 @@ constexpr Bracket kFiveYearRates[] = {{256'500, 81'711, 0.396_amt},
                                       {56'550, 12'799, 0.31_amt},
                                       {23'350, 3'503, 0.28_amt},
                                       {0, 0, 0.15_amt}};
-constexpr Bracket kTenYearRates[] = {
-    {85'790, 31'116.50_amt, 0.50_amt}, {57'190, 17'388.50_amt, 0.48_amt},
-    {42'300, 11'134.70_amt, 0.42_amt}, {34'320, 8'102.30_amt, 0.38_amt},
-    {28'600, 6'157.50_amt, 0.34_amt},  {22'880, 4'441.50_amt, 0.30_amt},
-    {17'160, 2'954.30_amt, 0.26_amt},  {13'710, 2'160.80_amt, 0.23_amt},
-    {11'440, 1'706.80_amt, 0.20_amt},  {9'170, 1'298.20_amt, 0.18_amt},
-    {6'690, 901.40_amt, 0.16_amt},     {4'530, 577.40_amt, 0.15_amt},
-    {2'270, 261, 0.14_amt},            {1'190, 131.40_amt, 0.12_amt},
-    {0, 0, 0.11_amt}};
+constexpr Bracket kTenYearRates[] = {{85'790, 31'116.50_amt, 0.50_amt},
+                                     {57'190, 17'388.50_amt, 0.48_amt},
+                                     {42'300, 11'134.70_amt, 0.42_amt},
+                                     {34'320, 8'102.30_amt, 0.38_amt},
+                                     {28'600, 6'157.50_amt, 0.34_amt},
+                                     {22'880, 4'441.50_amt, 0.30_amt},
+                                     {17'160, 2'954.30_amt, 0.26_amt},
+                                     {13'710, 2'160.80_amt, 0.23_amt},
+                                     {11'440, 1'706.80_amt, 0.20_amt},
+                                     {9'170, 1'298.20_amt, 0.18_amt},
+                                     {6'690, 901.40_amt, 0.16_amt},
+                                     {4'530, 577.40_amt, 0.15_amt},
+                                     {2'270, 261, 0.14_amt},
+                                     {1'190, 131.40_amt, 0.12_amt},
+                                     {0, 0, 0.11_amt}};
 
 // An option has three lines for the whole amount, and three for the annuity followed by the tax.
 struct AveragingOption {

@@ -9,18 +9,10 @@ namespace {
 
 // Each form comes after those whose results it takes in.
 constexpr CalcModule kModules[] = {
-    {{8, 9, 1}, Calc4797},
-    {{8, 10, 1}, Calc4684},
-    {{8, 13, 1}, Calc2119},
-    {{8, 11, 1}, Calc6252},
-    {{8, 12, 1}, Calc8824},
-    {{7, 1, 1}, Calc4797Summary},
-    {{8, 14, 1}, Calc4972},
-    {{3, 6, 1}, CalcPensions},
-    {{8, 15, 1}, Calc8814Children},
-    {{8, 16, 1}, Calc8814Forms},
-    {{7, 2, 1}, CalcSchD},
-    {{5, 3, 1}, Calc2555},
+    {{8, 9, 1}, Calc4797},       {{8, 10, 1}, Calc4684},    {{8, 13, 1}, Calc2119},
+    {{8, 11, 1}, Calc6252},      {{8, 12, 1}, Calc8824},    {{7, 1, 1}, Calc4797Summary},
+    {{8, 14, 1}, Calc4972},      {{3, 6, 1}, CalcPensions}, {{8, 15, 1}, Calc8814Children},
+    {{8, 16, 1}, Calc8814Forms}, {{7, 2, 1}, CalcSchD},     {{5, 3, 1}, Calc2555},
 };
 
 }  // namespace

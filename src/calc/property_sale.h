@@ -44,15 +44,15 @@ std::vector<SaleRow> Section1244Gains(const Block& block);
 
 // The fields of a record of form::k4797Detail.
 namespace sale_detail {
-constexpr int kTermLetter = 1037;                // in A
-constexpr int kSection1250Percent = 219;         // in B
-constexpr int kSection1252Percent = 221;         // in B
-constexpr int kDepreciation = 2109;              // in C, like the rest
-constexpr int kDepreciationAfter1975 = 2570;     // beyond straight line
-constexpr int kDepreciationBefore1976 = 2571;    // the same
-constexpr int kSoilAndWaterExpenses = 2572;      // section 1252
-constexpr int kDrillingCosts = 2573;             // section 1254
-constexpr int kExcludedPayments = 2574;          // section 1255
+constexpr int kTermLetter = 1037;              // in A
+constexpr int kSection1250Percent = 219;       // in B
+constexpr int kSection1252Percent = 221;       // in B
+constexpr int kDepreciation = 2109;            // in C, like the rest
+constexpr int kDepreciationAfter1975 = 2570;   // beyond straight line
+constexpr int kDepreciationBefore1976 = 2571;  // the same
+constexpr int kSoilAndWaterExpenses = 2572;    // section 1252
+constexpr int kDrillingCosts = 2573;           // section 1254
+constexpr int kExcludedPayments = 2574;        // section 1255
 }  // namespace sale_detail
 
 enum class SalePart { kPartI, kPartII, kPartIII };
