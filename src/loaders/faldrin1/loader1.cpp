@@ -1,6 +1,7 @@
 #include "loaders/faldrin1/loader1.h"
 
 #include "loaders/faldrin1/pages.h"
+#include "loaders/frame/care_credit.h"
 #include "loaders/frame/loader.h"
 
 namespace tax95 {
@@ -17,6 +18,11 @@ constexpr PageRules kPages[] = {
     {"X",    1, FillForm1040XPage1},
     {"X",    2, FillForm1040XPage2},
     {"EZ",   1, FillForm1040EZ},
+    {"A1",   1, FillSchedule1},
+    {"A2",   1, FillSchedule2Page1},
+    {"A2",   2, FillCareBenefitsPage},
+    {"A3",   1, FillSchedule3Page1},
+    {"A3",   2, FillSchedule3Page2},
 };
 // clang-format on
 

@@ -33,7 +33,7 @@ constexpr int kFarmExpenseRoom = 6;
 void WriteProvider(Statement& out, const CareProvider& provider) {
   constexpr int kNameWidth = 18, kAddressWidth = 31, kNumberWidth = 15, kAmountWidth = 10;
   out.Line(PadRight(provider.name, kNameWidth) + PadRight(provider.address1, kAddressWidth) +
-           PadRight(InDash(provider.number, provider.has_ein ? 'E' : 'S'), kNumberWidth) +
+           PadRight(provider.DashedNumber(), kNumberWidth) +
            AmtLine("", provider.amount, kAmountWidth));
   out.Line(Spaces(kNameWidth) + PadRight(provider.address2, kAddressWidth));
   out.AddToTotal(AmountOf(provider.amount));
@@ -69,6 +69,8 @@ EntryList FarmExpensesStatement(const Block& ret) {
 }
 
 }  // namespace
+
+std::string CareProvider::DashedNumber() const { return InDash(number, has_ein ? 'E' : 'S'); }
 
 std::vector<CareProvider> CareProviders(const Block& ret, FieldTest filled) {
   std::vector<CareProvider> providers;

@@ -12,6 +12,8 @@ namespace tax95 {
 struct CareProvider {
   std::string name, address1, address2, number, amount;
   bool has_ein;
+
+  std::string DashedNumber() const;
 };
 
 // The providers whose amount passes `filled`: NotBlank on a page, Present in the statement.
