@@ -2,7 +2,6 @@
 
 #include "platform/number_text.h"
 #include "shared/amounts.h"
-#include "shared/answers.h"
 #include "shared/dates.h"
 
 namespace tax95 {
@@ -24,7 +23,7 @@ Annuity ReadAnnuity(const FormArrays& fields) {
           .starting_day = DateToDay(Left(fields.C(kStartingDate), 6)),
           .cost = Amount::FromReal(RealOf(fields.C(kCostInPlan)) +
                                    RealOf(fields.C(kDeathBenefitExclusion))),
-          .months = Present(fields.B(kMonths)) ? AmountOf(fields.B(kMonths)) : kMonthsInYear,
+          .months = AmountOr(fields.B(kMonths), kMonthsInYear),
           .recovered = AmountOf(fields.C(kRecovered))};
 }
 

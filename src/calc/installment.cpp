@@ -186,9 +186,8 @@ Amount WorkRecapture(Block& block, const SaleRow& row) {
   if (section != 45 && section != 50) return 0;
   if (TermByDates(row.acquired, row.sold) == Term::kShort) return 0;
 
-  const std::string& typed_depreciation = block.C(sale_detail::kDepreciation);
   const Amount depreciation =
-      AmountOf(Present(typed_depreciation) ? typed_depreciation : row.depreciation);
+      AmountOr(block.C(sale_detail::kDepreciation), AmountOf(row.depreciation));
   const Amount adjusted_basis = NonNeg(AmountOf(row.cost), depreciation);
   const Amount gain = NonNeg(AmountOf(row.price), adjusted_basis);
   PutLines(amounts, form4797::kFirstColumnLine,

@@ -139,7 +139,7 @@ class LumpSumForm {
 
   Amount DeathBenefit() const {
     if (!Yes(kClaimsDeathBenefit)) return 0;
-    return Has(kDeathBenefit) ? Value(kDeathBenefit) : kFullDeathBenefit;
+    return AmountOr(block_.C(person_.entries + kDeathBenefit), kFullDeathBenefit);
   }
 
   Amount OrdinaryIncome() const {
@@ -179,8 +179,7 @@ class LumpSumForm {
 
     Amount tax = FigureOption(kFiveYears, annuity);
     if (HasTenYearOption()) tax = MinAmt(tax, FigureOption(kTenYears, annuity));
-    const std::string& typed_tax = block_.C(person_.averaging_tax);
-    At(kAveragingTax) = Present(typed_tax) ? AmountOf(typed_tax) : tax;
+    At(kAveragingTax) = AmountOr(block_.C(person_.averaging_tax), tax);
     At(kTotalTax) = At(kCapitalGainTax) + At(kAveragingTax);
   }
 

@@ -13,9 +13,7 @@ namespace tax95 {
 namespace {
 
 constexpr int kIraGross = 12;
-constexpr int kIraTaxable = 13;
 constexpr int kPensionGross = 14;
-constexpr int kPensionTaxable = 15;
 
 // In PersonAmounts.
 struct IraShares {
@@ -69,14 +67,14 @@ void AddIra(Block& block, const Distribution& paid) {
     block.PersonAmounts(person.left_for_form8606) += own_share(paid.gross);
     return;
   }
-  block.Amounts(kIraTaxable) += paid.taxable;
+  block.Amounts(amount::kTaxableIra) += paid.taxable;
   block.PersonAmounts(person.gross) += own_share(paid.gross);
   block.PersonAmounts(person.taxable) += own_share(paid.taxable);
 }
 
 void AddPension(Block& block, const Distribution& paid) {
   block.Amounts(kPensionGross) += paid.gross;
-  block.Amounts(kPensionTaxable) += paid.taxable;
+  block.Amounts(amount::kTaxablePensions) += paid.taxable;
   AmountArray& shares = block.PersonAmounts;
   shares(kSpousePensionGross) += SplitTS(block.FilingStatus, paid.owner, paid.gross).spouse;
   shares(kSpousePensionTaxable) += SplitTS(block.FilingStatus, paid.owner, paid.taxable).spouse;
@@ -113,10 +111,10 @@ void AddDistributions(Context& ctx) {
 void StartWithLumpSums(Block& block) {
   const AmountArray& shares = block.PersonAmounts;
   block.Amounts(kPensionGross) = shares(kTaxpayerLumpSum.gross);
-  block.Amounts(kPensionTaxable) = shares(kTaxpayerLumpSum.taxable);
+  block.Amounts(amount::kTaxablePensions) = shares(kTaxpayerLumpSum.taxable);
   if (!IsJoint(block)) return;
   block.Amounts(kPensionGross) += shares(kSpouseLumpSum.gross);
-  block.Amounts(kPensionTaxable) += shares(kSpouseLumpSum.taxable);
+  block.Amounts(amount::kTaxablePensions) += shares(kSpouseLumpSum.taxable);
 }
 
 void SummarizeByPerson(Block& block) {
@@ -126,14 +124,14 @@ void SummarizeByPerson(Block& block) {
   PutLines(shares, kFirstSummaryPair,
            {shares(kTaxpayerIra.gross), shares(kSpouseIra.gross), shares(kTaxpayerIra.taxable),
             shares(kSpouseIra.taxable), block.Amounts(kPensionGross) - spouse_gross, spouse_gross,
-            block.Amounts(kPensionTaxable) - spouse_taxable, spouse_taxable});
+            block.Amounts(amount::kTaxablePensions) - spouse_taxable, spouse_taxable});
 }
 
 }  // namespace
 
 void CalcPensions(Context& ctx) {
   Block& block = ctx.block;
-  ClearAmounts(block.Amounts, {kIraGross, kIraTaxable});
+  ClearAmounts(block.Amounts, {kIraGross, amount::kTaxableIra});
   ClearAmounts(block.PersonAmounts, {kSpousePensionGross, kSpousePensionTaxable});
   for (const IraShares& person : {kTaxpayerIra, kSpouseIra}) {
     ClearAmounts(block.PersonAmounts, {person.gross, person.taxable, person.left_for_form8606});
