@@ -1,18 +1,17 @@
 // Schedule D, capital gains and losses.
 #include <utility>
 
+#include "calc/gain_lines.h"
 #include "loaders/faldrin2/pages.h"
 #include "loaders/frame/entry_rows.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
-#include "shared/formatting.h"
 #include "shared/item_lists.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kChildrensDistributions = 745;
 constexpr int kTotalColumns = 3;
 
 struct TermFields {
@@ -74,9 +73,7 @@ void FillScheduleDPage1(Page& page, const Block& ret) {
     PutRows(page, fields.page1_rows, ScheduleDRowsOf(ret, items, fields.term).page1);
     page.Put(fields.unsigned_amount, Abs(AmountOf(page.Text(fields.unsigned_amount))));
   }
-  if (const Amount distributions = ret.Amounts(kChildrensDistributions); distributions != 0) {
-    page.Put(65, AmtLine("Form 8814", distributions, 18));
-  }
+  page.WriteInIfNonZero(65, {"Form 8814", ret.Amounts(schedule_d::kChildDistributions)}, 18);
   page.SuppList("SCHDH");
 }
 

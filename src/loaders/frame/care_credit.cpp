@@ -3,7 +3,6 @@
 #include "loaders/statements/care_and_farm_lists.h"
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
-#include "shared/formatting.h"
 
 namespace tax95 {
 namespace {
@@ -38,9 +37,7 @@ void FillCareProviders(Page& page, const Block& ret, const CareFields& fields) {
   if (Present(ret.C(kTypedAmountCell)) && !IsY(ret.A(kHasEmployerBenefits))) {
     page.Put(fields.typed_amount, ret.C(kTypedAmountCell));
   }
-  if (const Amount expenses = ret.Amounts(kPriorYearExpenses); expenses != 0) {
-    page.Put(fields.prior_year_expenses, AmtLine("PYE", expenses, 15));
-  }
+  page.WriteInIfNonZero(fields.prior_year_expenses, {"PYE", ret.Amounts(kPriorYearExpenses)}, 15);
 }
 
 void FillCareBenefitsPage(Page& page, const Block& ret) {

@@ -6,6 +6,7 @@
 
 #include "loaders/statements/dependents.h"
 #include "loaders/statements/entry_collector.h"
+#include "loaders/statements/income_detail.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
 #include "shared/answers.h"
@@ -49,7 +50,6 @@ bool TestItemizedLine(Context& ctx, int number, const ItemizedLine& line) {
   return TestBusinessList(ctx, number, line.title, list.entries(), 1);
 }
 
-constexpr int kOmitsIncomeDetail = 77;  // of SetupFields
 constexpr int kW2Slots = 24;
 constexpr int kW2Allowance = 9;
 constexpr int kSecondStateField = 13;
@@ -73,10 +73,10 @@ bool HasOtherState(const Block& ret, int w2) {
   return Present(ret.C(2587 + 5 * w2)) && IsY(ret.A(1047 + 4 * w2));
 }
 
-std::string W2FormName(int return_form) {
-  if (return_form == kReturn1040) return "Form 1040";
-  if (return_form == kReturn1040A) return "Form 1040A";
-  return return_form == kReturn1040NR ? "Form 1040NR" : "Form 1040EZ";
+// A return of no known form is headed like a Form 1040EZ.
+std::string OtherStatesForm(int return_form) {
+  const bool known = return_form >= kReturn1040 && return_form <= kReturn1040NR;
+  return FormAndPage(known ? return_form : kReturn1040EZ, 1);
 }
 
 void WriteOtherStateRows(Statement& out) {
@@ -106,12 +106,12 @@ void WriteOtherStateRows(Statement& out) {
 
 bool TestOtherStates(Context& ctx, int number) {
   int count = 0;
-  if (!IsY(ctx.block.SetupFields(kOmitsIncomeDetail)) && HasFormFile(ctx, form::kW2)) {
+  if (WantsIncomeDetail(ctx.block) && HasFormFile(ctx, form::kW2)) {
     for (int w2 = 0; w2 < kW2Slots; ++w2) count += HasOtherState(ctx.block, w2);
   }
   return WriteStatementIf(count > 0, ctx, number, [&](Statement& out) {
     out.KeepTogether(count + kW2Allowance);
-    out.Title({W2FormName(ctx.block.ReturnFormType) + " - Page 1", "W-2 Other State Information",
+    out.Title({OtherStatesForm(ctx.block.ReturnFormType), "W-2 Other State Information",
                "              ---------- State 1 ----------  ---------- State 2 ----------",
                "              St   St     St    Local Local  St   St    St    Local Local",
                "Source        Cd  Wages   W/H   Wages  W/H   Cd  Wages  W/H   Wages  W/H"});

@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -51,7 +52,6 @@ bool TestTransferredAmounts(Context& ctx, int number) {
   });
 }
 
-constexpr int kWages = 3;
 constexpr int kFirstForm2106Owner = 190;  // in A
 
 std::vector<Entry> Scholarships(const Block& ret) {
@@ -78,9 +78,9 @@ std::vector<Entry> WagesFromOtherForms(const Block& ret) {
 }
 
 std::vector<std::string> WagesTitle(int return_form) {
-  const bool on_line_7 = return_form >= kReturn1040 && return_form <= kReturn1040EZ;
+  const bool resident = return_form >= kReturn1040 && return_form <= kReturn1040EZ;
   return {FormAndPage(return_form, 1),
-          std::string(on_line_7 ? "Line 7" : "Line 8") + " - Wages, Salaries, Tips, etc.", "",
+          std::string(resident ? "Line 7" : "Line 8") + " - Wages, Salaries, Tips, etc.", "",
           std::string(kDescriptionAndAmount)};
 }
 
@@ -91,7 +91,7 @@ bool TestWages(Context& ctx, int number) {
   const std::vector<Entry> scholarships = Scholarships(ret), others = WagesFromOtherForms(ret);
   const int count = static_cast<int>(scholarships.size() + others.size());
   const auto write = [&](Statement& out) {
-    Amount from_w2 = ret.Amounts(kWages);
+    Amount from_w2 = ret.Amounts(amount::kWages);
     for (const Entry& entry : scholarships) from_w2 -= entry.amount;
     for (const Entry& entry : others) from_w2 -= entry.amount;
     out.KeepTogether(count + kTitleOnlyAllowance);
@@ -103,8 +103,6 @@ bool TestWages(Context& ctx, int number) {
   };
   return WriteStatementIf(count > (nonresident ? 1 : 2), ctx, number, write, PageHeader::kNone);
 }
-
-constexpr int kTotalCredits = 60;
 
 std::vector<std::string> OtherCreditsTitle(int return_form) {
   const std::string heading(kDescriptionAndAmount);
@@ -119,7 +117,8 @@ std::vector<std::string> OtherCreditsTitle(int return_form) {
 
 bool TestOtherCredits(Context& ctx, int number) {
   const AmountArray& amounts = ctx.block.Amounts;
-  const bool total_has_write_ins = SumOf(amounts, {53, 54, 55, 58}) != amounts(kTotalCredits);
+  const bool total_has_write_ins =
+      SumOf(amounts, {53, 54, 55, 58}) != amounts(amount::kTotalCredits);
   const bool has_own_fuel_credit = AmountOf(ctx.block.C(kFuelCreditCell)) > 0;
   int count = 0;
   if (total_has_write_ins ||

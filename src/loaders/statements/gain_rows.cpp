@@ -1,30 +1,22 @@
 #include "loaders/statements/gain_rows.h"
 
+#include "calc/gain_lines.h"
+#include "calc/property_sale.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
-#include "shared/answers.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kPropertySaleRows = 60;
-
 std::vector<GainRow> StockGains(const Block& ret, Term term) {
   std::vector<GainRow> gains;
-  const Amount counted = ret.Amounts(AmountsOf(Term::kShort).stock_gain_count) +
-                         ret.Amounts(AmountsOf(Term::kLong).stock_gain_count);
-  if (counted <= 0) return gains;
-  for (int row = 0; row < kPropertySaleRows; ++row) {
-    const auto cell = [&](int number) -> const std::string& { return ret.C(number + 5 * row); };
-    const std::string &price = cell(648), &depreciation = cell(649), &cost = cell(650);
-    if (!Present(price) && !Present(depreciation) && !Present(cost)) continue;
-    if (!ret.B(126 + row).starts_with("44")) continue;
-    const GainRow sale{.description = ret.D(119 + row),
-                       .acquired = cell(646),
-                       .sold = cell(647),
-                       .price = price,
-                       .cost = AmountText(AmountOf(cost) - AmountOf(depreciation))};
-    if (sale.Gain() > 0 && TermByDates(sale.acquired, sale.sold) == term) gains.push_back(sale);
+  for (const SaleRow& sale : Section1244Gains(ret)) {
+    if (TermByDates(sale.acquired, sale.sold) != term) continue;
+    gains.push_back({.description = sale.description,
+                     .acquired = sale.acquired,
+                     .sold = sale.sold,
+                     .price = sale.price,
+                     .cost = AmountText(sale.AdjustedBasis())});
   }
   return gains;
 }
@@ -43,6 +35,17 @@ std::vector<GainAdjustment> Adjustments(const Block& ret, Term term) {
 }
 
 }  // namespace
+
+TermAmounts AmountsOf(Term term) {
+  const bool is_short = term == Term::kShort;
+  const ScheduleDSources& from = is_short ? schedule_d::kShortTerm : schedule_d::kLongTerm;
+  return {.entry_count = is_short ? 266 : 267,
+          .stock_gain_count = from.stock_gain_count,
+          .passive_carryover = is_short ? 1790 : 1791,
+          .passive_limit = is_short ? 1792 : 1793,
+          .excess_stock_loss = from.stock_loss,
+          .continuation_totals = is_short ? 235 : 251};
+}
 
 Amount GainRow::Gain() const { return NonNeg(AmountOf(price), AmountOf(cost)); }
 

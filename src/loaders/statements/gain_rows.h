@@ -53,9 +53,6 @@ struct TermAmounts {
   int passive_carryover, passive_limit, excess_stock_loss;
   int continuation_totals;  // sales price, loss and gain follow one another
 };
-constexpr TermAmounts AmountsOf(Term term) {
-  if (term == Term::kShort) return {266, 3448, 1790, 1792, 3451, 235};
-  return {267, 3449, 1791, 1793, 3452, 251};
-}
+TermAmounts AmountsOf(Term term);
 
 }  // namespace tax95
