@@ -6,8 +6,8 @@ namespace tax95 {
 namespace {
 
 // Elements of SetupFields.
-constexpr int kPreparerName = 61;
-constexpr int kFirmName = 62;
+constexpr int kFirmName = 61;
+constexpr int kPreparerName = 62;
 constexpr int kOmitFirmFromCover = 115;
 
 constexpr int kFirstFirmLine = 5;
@@ -19,8 +19,8 @@ bool OmitsFirm(const Block& ret) { return TrimRight(ret.SetupFields(kOmitFirmFro
 
 void FillCover(Page& page, const Block& ret) {
   if (OmitsFirm(ret)) return page.EmptyRange(kFirstFirmLine, kLastLine);
-  const std::string firm = TrimText(ret.SetupFields(kFirmName));
-  page.Put(kFirstFirmLine, firm.empty() ? TrimRight(ret.SetupFields(kPreparerName)) : firm);
+  const std::string preparer = TrimText(ret.SetupFields(kPreparerName));
+  page.Put(kFirstFirmLine, preparer.empty() ? TrimRight(ret.SetupFields(kFirmName)) : preparer);
 }
 
 void FillCenteredCover(Page& page, const Block& ret) {

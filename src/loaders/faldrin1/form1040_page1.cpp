@@ -105,7 +105,7 @@ void FillIncome(Page& page, const Block& ret) {
   page.SuppList("10403", 11, 11);
 }
 
-// Line 29.
+// Line 29 has room for one recipient.
 void FillAlimonyPaid(Page& page, const Block& ret) {
   if (TestSup1(page.ctx(), statement::kAlimonyPaid)) {
     page.ReferToStatement(94);

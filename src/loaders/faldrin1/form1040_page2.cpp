@@ -15,8 +15,6 @@ constexpr PreparerArea kPreparerArea{82, 89};
 // Elements of Amounts.
 constexpr int kStandardDeduction = 38;
 constexpr int kItemizedDeductions = 39;
-constexpr int kForm8396Allowed = 3867;
-constexpr int kForm8396Available = 3859;
 
 constexpr int kDeductionChoice = 596;  // in A
 constexpr int kClergyEarnings = 535;   // in C
@@ -44,10 +42,7 @@ void FillCredits(Page& page, const Block& ret) {
                .form_3800 = 31,
                .form_8396 = 33,
                .form_8801 = 34});
-  const Amount allowed = ret.Amounts(kForm8396Allowed);
-  const Amount available = ret.Amounts(kForm8396Available);
-  page.PutIf((RoundsToNonZero(allowed) || RoundsToNonZero(available)) && allowed < available, 32,
-             "AMT");
+  page.PutIf(AmtLimitsMortgageCredit(ret), 32, "AMT");
   if (ret.Amounts(kSpecifiedCredits) != 0)
     NameCreditForms(page, ret, {.box = 35, .form_numbers = 36});
   WriteInOtherCredits(page, ret, 38);

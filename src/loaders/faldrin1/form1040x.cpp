@@ -17,7 +17,6 @@ constexpr int kDependentRows[] = {22, 27, 33, 38, 43};
 
 // Answers in A.
 constexpr int kFormerFilingStatus = 168;
-constexpr int kWasAudited = 169;
 constexpr int kExemptionsChange = 173;
 constexpr int kListsDependents = 174;
 constexpr int kExplanationChoice = 175;
@@ -39,9 +38,9 @@ constexpr NetChange kTypedLines[] = {{31, 95, 56},  {37, 97, 57},  {44, 99, 58},
 constexpr std::string_view kTaxMethodNames[] = {"TAX TABLE", "TRS", "SCH. D", "FORM 8615"};
 
 void FillQuestions(Page& page, const Block& ret) {
-  page.MarkIf(IsY(ret.A(kWasAudited)), 12);
+  page.MarkIf(IsY(ret.A(169)), 12);
   page.CheckBoxY(ret.A(170), {13, 14});
-  page.PutIf(IsYes(ret.A(kWasAudited)), 15, ret.G(14));
+  page.PutIf(IsYes(ret.A(169)), 15, ret.G(14));
   page.MarkIf(IsY(ret.A(171)), 16);
 }
 

@@ -26,6 +26,8 @@ constexpr int kForm4136Credit = 78;
 constexpr int kElderlyCreditBase = 370;
 constexpr int kElderlyCredit = 371;
 constexpr int kForm8396Credit = 921;
+constexpr int kForm8396Available = 3859;
+constexpr int kForm8396Allowed = 3867;
 
 // Elements of C.
 constexpr int kForm4970Tax = 153;
@@ -110,6 +112,12 @@ void MarkCredits(Page& page, const Block& ret, const CreditFields& fields) {
       RoundsToNonZero(ret.Amounts(kForm8396Credit)) || NotBlank(ret.C(kTypedForm8396Credit)),
       fields.form_8396);
   page.MarkIf(ret.Amounts(kForm8801Credit) != 0, fields.form_8801);
+}
+
+bool AmtLimitsMortgageCredit(const Block& ret) {
+  const Amount allowed = ret.Amounts(kForm8396Allowed);
+  const Amount available = ret.Amounts(kForm8396Available);
+  return (RoundsToNonZero(allowed) || RoundsToNonZero(available)) && allowed < available;
 }
 
 void NameCreditForms(Page& page, const Block& ret, SpecifiedCreditFields fields) {

@@ -21,6 +21,7 @@ struct CreditFields {
   int form_3800, form_8396, form_8801;
 };
 void MarkCredits(Page& page, const Block& ret, const CreditFields& fields);
+bool AmtLimitsMortgageCredit(const Block& ret);  // Form 8396
 
 // The business credits that need no Form 3800: a box, and the numbers of their forms.
 constexpr int kSpecifiedCredits = 57;  // of Amounts
@@ -40,7 +41,7 @@ void MarkRecaptureTaxes(Page& page, const Block& ret, const RecaptureFields& fie
 // "NO": the tax on an early distribution is due, but no Form 5329.
 bool OwesRetirementTaxWithoutForm(const Block& ret);
 
-// A tax without a line of its own, or the reference to their statement.
+// The one tax without a line of its own, or the reference to their statement.
 void WriteInOtherTaxes(Page& page, const Block& ret, int field);
 
 bool HasForm1099Withholding(const Block& ret);

@@ -58,7 +58,7 @@ struct Adjustments {
 };
 Adjustments AdjustmentsOf(const Block& ret);
 
-// Form 1040A, line 28d.
+// The payments that Form 1040A adds to its total without a line of their own.
 std::vector<Entry> OtherPayments(const Block& ret);
 
 // Line 54: the taxes that have no line of their own.

@@ -1,7 +1,7 @@
 #include "loaders/statements/income_detail.h"
 
 #include <array>
-#include <optional>
+#include <map>
 
 #include "calc/annuity.h"
 #include "loaders/statements/need_tests.h"
@@ -92,11 +92,34 @@ bool SpouseHasForm8606(const Block& ret) {
          (CountFilled(ret.C, 1227, 1232) > 0 || Present(ret.C(1377)) || Present(ret.A(279)));
 }
 
+bool IsListed(const Block& ret, const DistributionCells& cells) {
+  return !IsBlank(ret.E(cells.payer)) || Present(ret.C(cells.gross));
+}
+
+// By row, the taxable part of the annuities for which none was typed; 0 without their worksheets.
+std::map<int, Amount> ComputedAnnuities(Context& ctx) {
+  const Block& ret = ctx.block;
+  std::map<int, Amount> annuities;
+  for (int row = 1; row <= kDistributionRows; ++row) {
+    const DistributionCells cells = DistributionRow(row);
+    const bool is_annuity = IsListed(ret, cells) && First(ret.A(cells.kind)) == kSimplifiedRuleKind;
+    if (is_annuity && !Present(ret.C(cells.taxable))) annuities[row] = 0;
+  }
+  if (annuities.empty() || !HasFormFile(ctx, form::kAnnuityWorksheet)) return annuities;
+
+  FormRecords worksheets(ctx, form::kAnnuityWorksheet);
+  for (auto& [row, taxable] : annuities) {
+    worksheets.Load(row);
+    taxable = TaxableAnnuity(AmountOf(ret.C(DistributionRow(row).gross)), ReadAnnuity(ret));
+  }
+  return annuities;
+}
+
 // The lines of statement 3 and their column totals.
 class DistributionTable {
  public:
   explicit DistributionTable(Statement& statement)
-      : statement_(statement), ret_(statement.ctx().block) {}
+      : statement_(statement), ret_(statement.ctx().block), annuities_(ComputedAnnuities(statement.ctx())) {}
 
   void Write() {
     ListDistributions();
@@ -115,14 +138,13 @@ class DistributionTable {
   void ListDistributions() {
     for (int row = 1; row <= kDistributionRows; ++row) {
       const DistributionCells cells = DistributionRow(row);
-      if (IsBlank(ret_.E(cells.payer)) && !Present(ret_.C(cells.gross))) continue;
+      if (!IsListed(ret_, cells)) continue;
       const Amount gross = AmountOf(ret_.C(cells.gross));
       gross_ += gross;
       std::string line = PadRight(ret_.E(cells.payer), 20) + " " + ret_.A(cells.owner) + "   " +
                          ret_.A(cells.kind) + AmtLine("", gross, kAmountWidth);
       rows_.push_back({row, line + TaxableColumn(row, gross)});
     }
-    worksheets_.reset();
   }
 
   std::string TaxableColumn(int row, Amount gross) {
@@ -130,7 +152,7 @@ class DistributionTable {
     const char kind = First(ret_.A(cells.kind));
     const bool is_typed = Present(ret_.C(cells.taxable));
     const Amount typed = AmountOf(ret_.C(cells.taxable));
-    if (kind == kSimplifiedRuleKind) return Taxable(is_typed ? typed : FromWorksheet(row, gross));
+    if (kind == kSimplifiedRuleKind) return Taxable(is_typed ? typed : annuities_[row]);
     if (is_typed) return typed > 0 ? Taxable(typed) : AmountOrZero(0, kAmountWidth);
 
     // Form 8606 gives the taxable part of these, on a line of its own.
@@ -142,13 +164,6 @@ class DistributionTable {
   std::string Taxable(Amount amount) {
     taxable_ += amount;
     return AmtLine("", amount, kAmountWidth);
-  }
-
-  Amount FromWorksheet(int row, Amount gross) {
-    if (!worksheets_) worksheets_.emplace(statement_.ctx(), form::kAnnuityWorksheet);
-    if (!worksheets_->exists()) return 0;
-    worksheets_->Load(row);
-    return TaxableAnnuity(gross, ReadAnnuity(ret_));
   }
 
   // A distribution without a withholding record goes without these columns.
@@ -189,7 +204,7 @@ class DistributionTable {
 
   Statement& statement_;
   const Block& ret_;
-  std::optional<FormRecords> worksheets_;  // opened for the first annuity that needs one
+  std::map<int, Amount> annuities_;
   std::vector<Row> rows_;
   Amount gross_, taxable_;
   std::array<Amount, kWithholdingColumns.size()> withheld_;
