@@ -1,5 +1,5 @@
-// Form 1040NR, page 1: addresses, filing status, exemptions, and the income that is connected with a
-// U.S. trade or business.
+// Form 1040NR, page 1: addresses, filing status, exemptions, and the income that is connected with
+// a U.S. trade or business.
 #include <optional>
 
 #include "loaders/faldrin8/pages.h"
@@ -17,7 +17,8 @@ namespace {
 constexpr int kNonresidentStatus = 1149;  // of Amounts
 constexpr int kDependentRows[] = {34, 39, 43, 47, 52, 56};
 
-// An address abroad. Its three lines are every other field, as the two addresses stand side by side.
+// An address abroad. Its three lines are every other field, as the two addresses stand side by
+// side.
 struct ForeignAddress {
   int field;
   int street, city, state, zip, country;  // in H, G, B, D and F
@@ -30,8 +31,8 @@ struct StatusRow {
   int status, box, yourself, spouse = 0;
 };
 constexpr int kWidowStatus = 6;
-constexpr StatusRow kStatusRows[] = {{0, 18, 19},     {1, 18, 19}, {2, 20, 21},
-                                     {3, 22, 23, 24}, {4, 25, 26, 27}, {5, 28, 29},
+constexpr StatusRow kStatusRows[] = {{0, 18, 19},           {1, 18, 19},     {2, 20, 21},
+                                     {3, 22, 23, 24},       {4, 25, 26, 27}, {5, 28, 29},
                                      {kWidowStatus, 30, 32}};
 
 void FillAddress(Page& page, const Block& ret, const ForeignAddress& address) {

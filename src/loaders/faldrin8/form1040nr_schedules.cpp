@@ -25,9 +25,9 @@ struct ServiceCenter {
   std::string_view address;
 };
 constexpr ServiceCenter kServiceCenters[] = {
-    {1, "Atlanta, GA  39901"},      {2, "Holtsville, NY  00501"},   {3, "Andover, MA  05501"},
-    {4, "Kansas City, MO  64999"},  {5, "Philadelphia, PA  19255"}, {6, "Cincinnati, OH  45999"},
-    {7, "Austin, TX  73301"},       {8, "Ogden, UT  84201"},        {9, "Fresno, CA  93888"},
+    {1, "Atlanta, GA  39901"},     {2, "Holtsville, NY  00501"},   {3, "Andover, MA  05501"},
+    {4, "Kansas City, MO  64999"}, {5, "Philadelphia, PA  19255"}, {6, "Cincinnati, OH  45999"},
+    {7, "Austin, TX  73301"},      {8, "Ogden, UT  84201"},        {9, "Fresno, CA  93888"},
     {10, "Memphis, TN  37501"}};
 
 // Line 4.

@@ -119,7 +119,9 @@ std::map<int, Amount> ComputedAnnuities(Context& ctx) {
 class DistributionTable {
  public:
   explicit DistributionTable(Statement& statement)
-      : statement_(statement), ret_(statement.ctx().block), annuities_(ComputedAnnuities(statement.ctx())) {}
+      : statement_(statement),
+        ret_(statement.ctx().block),
+        annuities_(ComputedAnnuities(statement.ctx())) {}
 
   void Write() {
     ListDistributions();

@@ -22,7 +22,8 @@ Lines Body(TestReturn& test) {
 }
 
 Lines WithTotal(Lines lines, const std::string& total) {
-  lines.insert(lines.end(), {EndToEnd("", "-----------"), EndToEnd("", total), EndToEnd("", "===========")});
+  lines.insert(lines.end(),
+               {EndToEnd("", "-----------"), EndToEnd("", total), EndToEnd("", "===========")});
   return lines;
 }
 
@@ -91,13 +92,14 @@ TEST_F(Form1040Statements, Dependents) {
   Set({{"E156", "Lee"}, {"C5", "110195"}, {"D15", "Daughter"}, {"B8", "13"}});
   Set({{"C6", "103195"}, {"B9", "14"}, {"C7", "120195"}, {"D18", "987654321"}});
   ASSERT_TRUE(TestSup1(ctx, statement::kDependents));
-  EXPECT_THAT(StatementLines(),
-              ElementsAre("Form 1040NR - Page 1", "Line 7c - Dependents", "",
-                          "Name                                    SSN      Relationhip  Months", kRule,
-                          "Kim Q. Smith                        123-45-6789  Son             12",
-                          "Kim Lee                                11/95     Daughter        MX",
-                          "Kim Smith                                                        CN",
-                          "Kim Smith                           987-65-4321", "Kim Smith", "Kim Smith"));
+  EXPECT_THAT(
+      StatementLines(),
+      ElementsAre("Form 1040NR - Page 1", "Line 7c - Dependents", "",
+                  "Name                                    SSN      Relationhip  Months", kRule,
+                  "Kim Q. Smith                        123-45-6789  Son             12",
+                  "Kim Lee                                11/95     Daughter        MX",
+                  "Kim Smith                                                        CN",
+                  "Kim Smith                           987-65-4321", "Kim Smith", "Kim Smith"));
 }
 
 TEST_F(Form1040Statements, W2Detail) {
@@ -111,7 +113,8 @@ TEST_F(Form1040Statements, W2Detail) {
       StatementLines(),
       ElementsAre("Form 1040EZ - Page 1", "W-2 Detail Information",
                   "                    Gross   SS      Med    --------- Taxes Withheld ------",
-                  "Source       T/S C  Wages  Wages   Wages   Fed    SS   Med   State   Local", kRule,
+                  "Source       T/S C  Wages  Wages   Wages   Fed    SS   Med   State   Local",
+                  kRule,
                   "Acme           T C   30000  31000  32000   4000   1922   464    900     80",
                   "Bakery         S       500      0      0      0     31     0      0      0",
                   "                  -------- ------ ------ ------ ------ ----- ------ ------",
@@ -146,7 +149,9 @@ TEST_F(Form1040Statements, DistributionsAreListedWithOrWithoutAWithholdingRecord
 TEST(AnnuityOnTheStatement, IsTaxedAsOnTheReturn) {
   const struct {
     std::string starting_date, typed, taxable;
-  } cases[] = {{"030190", "", "11,500"}, {"010187", "", "10,800"}, {"030190", "7000", " 7,000"},
+  } cases[] = {{"030190", "", "11,500"},
+               {"010187", "", "10,800"},
+               {"030190", "7000", " 7,000"},
                {"", "", "      "}};
   for (const auto& c : cases) {
     TestReturn test;
@@ -189,9 +194,10 @@ TEST_F(Form1040Statements, AdjustmentsLeaveOutAnUnknownCode) {
   SetAmounts({{704, 4000}, {3817, 999}, {3818, 300}});
   block.PrintFlagB = kSet;
   ASSERT_TRUE(TestSup1(ctx, statement::kAdjustments));
-  EXPECT_EQ(Body(*this), WithTotal({EndToEnd("Deduction from 2555", "4,000"), EndToEnd("QPA", "300"),
-                                    EndToEnd("501(c)18", "60"), EndToEnd("Reforestation", "25")},
-                                   "4,385"));
+  EXPECT_EQ(Body(*this),
+            WithTotal({EndToEnd("Deduction from 2555", "4,000"), EndToEnd("QPA", "300"),
+                       EndToEnd("501(c)18", "60"), EndToEnd("Reforestation", "25")},
+                      "4,385"));
 }
 
 TEST_F(Form1040Statements, OtherTaxes) {
@@ -200,19 +206,21 @@ TEST_F(Form1040Statements, OtherTaxes) {
   Set({{"A476", "Y"}, {"C111", "100"}, {"C162", "200"}});
   ASSERT_TRUE(TestSup1(ctx, statement::kOtherTaxes));
   EXPECT_EQ(StatementLines().at(1), "Line 51 - Total Tax");
-  EXPECT_EQ(Body(*this),
-            WithTotal({EndToEnd("Section 72(m)(5)", "1"), EndToEnd("EPP", "2"), EndToEnd("453(l)(3)", "4"),
-                       EndToEnd("Uncollected Tax", "300"), EndToEnd("453A(c)", "8")},
-                      "315"));
+  EXPECT_EQ(Body(*this), WithTotal({EndToEnd("Section 72(m)(5)", "1"), EndToEnd("EPP", "2"),
+                                    EndToEnd("453(l)(3)", "4"), EndToEnd("Uncollected Tax", "300"),
+                                    EndToEnd("453A(c)", "8")},
+                                   "315"));
 }
 
 TEST_F(Form1040Statements, NonresidentIncomeTotalsItemsWithoutADescriptionToo) {
   using namespace nonresident_item;
   Set({{"B22", "25"}});
-  AddItem(kNonresidentIncomeList, {{kDescription, "Prize"}, {kTaxWithheld, "300"}, {kAt30Percent, "1000"}});
+  AddItem(kNonresidentIncomeList,
+          {{kDescription, "Prize"}, {kTaxWithheld, "300"}, {kAt30Percent, "1000"}});
   AddItem(kNonresidentIncomeList, {{kTaxWithheld, "5"}});
   EXPECT_FALSE(TestSup9(ctx, statement::kNonresidentIncome));
-  AddItem(kNonresidentIncomeList, {{kDescription, "Award"}, {kAt10Percent, "70"}, {kFurtherAmount2, "8"}});
+  AddItem(kNonresidentIncomeList,
+          {{kDescription, "Award"}, {kAt10Percent, "70"}, {kFurtherAmount2, "8"}});
   ASSERT_TRUE(TestSup9(ctx, statement::kNonresidentIncome));
   EXPECT_THAT(
       StatementLines(),
@@ -236,7 +244,8 @@ TEST(NonresidentIncomeStatement, CarriesASubtotalOverUnlessTheListEndsThere) {
     }
     TestSup9(test.ctx, statement::kNonresidentIncome);
     const Lines lines = test.ChannelText();
-    EXPECT_EQ(lines.at(53), items == 40 ? "Total                  40" : "Subtotal               40");
+    EXPECT_EQ(lines.at(53),
+              items == 40 ? "Total                  40" : "Subtotal               40");
     EXPECT_EQ(std::ranges::count(lines, "Line 76 - Other Income"), items == 40 ? 1 : 2);
     EXPECT_EQ(lines.at(lines.size() - 2), "Total                  " + IntText(items));
   }
