@@ -83,13 +83,18 @@ int ScheduleMethod(int filing_status) {
   }
 }
 
-Amount ScheduleTax(const YearSchedules& year, int filing_status, Amount income) {
+Bracket BracketOf(const YearSchedules& year, int filing_status, Amount income) {
   const RateSchedule* const schedules[] = {&year.x, &year.y1, &year.y2, &year.z};
   const RateSchedule& schedule = *schedules[ScheduleMethod(filing_status) - kScheduleX];
   Bracket bracket = schedule.front();
   for (const Bracket& higher : schedule) {
     if (income > higher.floor) bracket = higher;
   }
+  return bracket;
+}
+
+Amount ScheduleTax(const YearSchedules& year, int filing_status, Amount income) {
+  const Bracket bracket = BracketOf(year, filing_status, income);
   return WholeDollars(bracket.base + (income - bracket.floor) * bracket.rate);
 }
 
@@ -106,6 +111,10 @@ Amount TableTax(int filing_status, Amount income) {
 ComputedTax CalcTax(int filing_status, Amount income) {
   if (income < kTableEnd) return {TableTax(filing_status, income), kTaxTable};
   return {ScheduleTax(k1995, filing_status, income), ScheduleMethod(filing_status)};
+}
+
+Amount MarginalRate(int filing_status, Amount income) {
+  return BracketOf(k1995, filing_status, income).rate;
 }
 
 Amount CalcEstTax(int filing_status, Amount income) {

@@ -20,6 +20,9 @@ struct ComputedTax {
 // The 1995 tax: from the tax table below $100,000, from the rate schedules above.
 ComputedTax CalcTax(int filing_status, Amount income);
 
+// The 1995 rate on the last dollar of the income: 0.15 to 0.396.
+Amount MarginalRate(int filing_status, Amount income);
+
 // The tax by the 1996 rate schedules, for next year's estimate.
 Amount CalcEstTax(int filing_status, Amount income);
 
