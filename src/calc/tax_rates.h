@@ -11,6 +11,8 @@ constexpr int kScheduleX = 2;
 constexpr int kScheduleY1 = 3;
 constexpr int kScheduleY2 = 4;
 constexpr int kScheduleZ = 5;
+constexpr int kCapitalGainMethod = 6;
+constexpr int kForm8615Method = 7;
 
 struct ComputedTax {
   Amount tax;

@@ -6,15 +6,12 @@
 #include "loaders/frame/tax_lines.h"
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 constexpr PreparerArea kPreparerArea{82, 89};
-
-// Elements of Amounts.
-constexpr int kStandardDeduction = 38;
-constexpr int kItemizedDeductions = 39;
 
 constexpr int kDeductionChoice = 596;  // in A
 constexpr int kClergyEarnings = 535;   // in C
@@ -28,7 +25,7 @@ void FillTaxComputation(Page& page, const Block& ret) {
 
   // "Itemized elected": the filer itemizes although the standard deduction is larger.
   const bool standard_is_larger =
-      ret.Amounts(kStandardDeduction) > ret.Amounts(kItemizedDeductions);
+      ret.Amounts(amount::kStandardDeduction) > ret.Amounts(amount::kItemizedDeductions);
   page.PutIf(standard_is_larger && ret.A(kDeductionChoice) == "I", 11, "IE");
 
   MarkTaxBoxes(page, ret, {.first_source = 16, .form_4970 = 22, .form_4972 = 23});

@@ -1,4 +1,5 @@
 // Form 1040A, pages 1 and 2.
+#include "calc/tax_rates.h"
 #include "loaders/faldrin1/earned_income.h"
 #include "loaders/faldrin1/pages.h"
 #include "loaders/frame/filer_blocks.h"
@@ -8,6 +9,7 @@
 #include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -23,9 +25,7 @@ constexpr FilingStatusFields kFilingStatus{.single = 12,
 constexpr int kDependentRows[] = {23, 28, 32, 36, 40, 45, 49};
 constexpr PreparerArea kPreparerArea{43, 50};
 
-constexpr int kAlternativeMinimumTax = 63;  // of Amounts
-constexpr int kForm8615Method = 7;          // of TaxMethod
-constexpr int kFirmCity = 64;               // of SetupFields
+constexpr int kFirmCity = 64;  // of SetupFields
 constexpr int kFirmState = 65;
 
 constexpr int kUnusedStatement = 29;  // never needed; asking clears its flag
@@ -76,7 +76,7 @@ void FillStandardDeduction(Page& page, const Block& ret) {
 // Lines 23 to 28.
 void FillTax(Page& page, const Block& ret) {
   page.Mark(ret.TaxMethod == kForm8615Method ? 16 : 15);
-  page.WriteInIfNonZero(24, {"AMT", ret.Amounts(kAlternativeMinimumTax)}, 17);
+  page.WriteInIfNonZero(24, {"AMT", ret.Amounts(amount::kMinimumTax)}, 17);
   page.SuppList("10405", 1, 10);
   page.SuppList("10405A");
   page.SuppList("10405", 12, 13);

@@ -8,17 +8,14 @@
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
 #include "shared/names.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 constexpr PreparerArea kPreparerArea{35, 41};
 
-// Elements of Amounts.
-constexpr int kTaxExemptInterest = 5;
-constexpr int kStandardDeduction = 38;
-constexpr int kExemptions = 42;
-constexpr int kNontaxableEarnedIncome = 65;
+constexpr int kTaxExemptInterest = 5;  // of Amounts
 
 // The standard deduction and the exemptions of filers whom nobody can claim.
 constexpr Amount kSingleAllowance = 6'400;
@@ -48,7 +45,7 @@ void FillAllowance(Page& page, const Block& ret) {
       IsY(ret.A(answer::kTaxpayerIsClaimed)) || IsY(ret.A(answer::kSpouseIsClaimed));
   page.MarkYesOrNo(is_claimed, {18, 19});
   if (is_claimed) {
-    page.Put(20, ret.Amounts(kStandardDeduction) + ret.Amounts(kExemptions));
+    page.Put(20, ret.Amounts(amount::kStandardDeduction) + ret.Amounts(amount::kExemptions));
   } else if (IsJoint(ret)) {
     page.Put(20, kJointAllowance);
   } else if (ret.FilingStatus == kSingle) {
@@ -62,7 +59,7 @@ void FillEarnedIncomeCredit(Page& page, const Block& ret) {
     page.Put(26, "NO");
   } else if (TestSup5(page.ctx(), statement::kNontaxableEarned1040EZ)) {
     page.ReferToStatement(24);
-    page.Put(25, ret.Amounts(kNontaxableEarnedIncome));
+    page.Put(25, ret.Amounts(amount::kNontaxableEarnedIncome));
   } else if (const auto income = TypedNontaxableIncome(ret);
              income && IsY(ret.A(kListsNontaxableIncome))) {
     page.Put(24, income->description);

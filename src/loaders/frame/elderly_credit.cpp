@@ -1,12 +1,13 @@
 #include "loaders/frame/elderly_credit.h"
 
+#include "loaders/frame/filer_blocks.h"
 #include "shared/answers.h"
 
 namespace tax95 {
 namespace {
 
 constexpr int kElderlyAge = 65;
-constexpr int kTaxpayerDisabled = 1026, kSpouseDisabled = 1027, kLivedWithSpouse = 158;  // in A
+constexpr int kTaxpayerDisabled = 1026, kSpouseDisabled = 1027;  // in A
 
 constexpr int kFieldsBeforeBoxes = 2;
 
@@ -37,7 +38,7 @@ Box JointBox(const Block& ret) {
 Box BoxOf(const Block& ret) {
   if (IsJoint(ret)) return JointBox(ret);
   const bool separate = ret.FilingStatus == kMarriedSeparate;
-  if (separate && IsY(ret.A(kLivedWithSpouse))) return kNoBox;
+  if (separate && IsY(ret.A(answer::kLivedWithSpouse))) return kNoBox;
   if (ret.ReturnOptions(kTaxpayerAge) >= kElderlyAge) {
     return separate ? kSeparateElderly : kSingleElderly;
   }

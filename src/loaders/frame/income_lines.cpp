@@ -16,10 +16,7 @@ namespace {
 
 // Elements of Amounts.
 constexpr int kGrossIra = 12;
-constexpr int kTaxableIra = 13;
 constexpr int kGrossPensions = 14;
-constexpr int kTaxablePensions = 15;
-constexpr int kTaxableSocialSecurity = 20;
 constexpr int kGainDistributions = 261;
 
 constexpr int kPrintZeroSocialSecurity = 79;  // of SetupFields
@@ -71,8 +68,9 @@ bool HasOnlyCasualtyGains(const Block& ret) {
 }
 
 void EmptyGrossIfFullyTaxable(Page& page, const Block& ret, GrossDistributionFields fields) {
-  if (ret.Amounts(kGrossIra) == ret.Amounts(kTaxableIra)) page.Empty(fields.ira);
-  if (ret.Amounts(kGrossPensions) == ret.Amounts(kTaxablePensions)) page.Empty(fields.pensions);
+  if (ret.Amounts(kGrossIra) == ret.Amounts(amount::kTaxableIra)) page.Empty(fields.ira);
+  if (ret.Amounts(kGrossPensions) == ret.Amounts(amount::kTaxablePensions))
+    page.Empty(fields.pensions);
 }
 
 bool HasRentalsOrRoyalties(const Context& ctx) {
@@ -86,7 +84,8 @@ void FillSocialSecurity(Page& page, const Block& ret, SocialSecurityFields field
   const bool lived_apart =
       ret.FilingStatus == kMarriedSeparate && !IsY(ret.A(answer::kLivedWithSpouse));
   page.PutIf(lived_apart && NotBlank(ret.C(127)), fields.lived_apart, "D");
-  if (ret.Amounts(kTaxableSocialSecurity) == 0 && !IsY(ret.SetupFields(kPrintZeroSocialSecurity))) {
+  if (ret.Amounts(amount::kTaxableSocialSecurity) == 0 &&
+      !IsY(ret.SetupFields(kPrintZeroSocialSecurity))) {
     page.Empty(fields.taxable);
   }
 }

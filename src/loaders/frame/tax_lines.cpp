@@ -13,16 +13,11 @@
 namespace tax95 {
 namespace {
 
-constexpr int kCapitalGainMethod = 6;  // of TaxMethod
-
 // Elements of Amounts.
 constexpr int kForm4972Tax = 50;
-constexpr int kCareCredit = 52;
 constexpr int kForm3800Credit = 56;
 constexpr int kForm8801Credit = 59;
-constexpr int kForm4255Tax = 64;
 constexpr int kForm1099Withholding = 72;
-constexpr int kForm4136Credit = 78;
 constexpr int kElderlyCreditBase = 370;
 constexpr int kElderlyCredit = 371;
 constexpr int kForm8396Credit = 921;
@@ -101,8 +96,8 @@ void MarkTaxBoxes(Page& page, const Block& ret, const TaxBoxes& boxes) {
 
 void MarkCredits(Page& page, const Block& ret, const CreditFields& fields) {
   const Amount care = ret.Amounts(663);
-  page.PutIf(care != ret.Amounts(661) && care != ret.Amounts(kCareCredit), fields.care_limited,
-             "AMT");
+  page.PutIf(care != ret.Amounts(661) && care != ret.Amounts(amount::kTaxBeforeCredits),
+             fields.care_limited, "AMT");
   const Amount base = ret.Amounts(kElderlyCreditBase);
   page.PutIf(base >= 0 && WholeDollars(base * kElderlyCreditRate) != ret.Amounts(kElderlyCredit),
              fields.elderly_limited, "AMT");
@@ -154,7 +149,7 @@ void WriteInOtherCredits(Page& page, const Block& ret, int field) {
 }
 
 void MarkRecaptureTaxes(Page& page, const Block& ret, const RecaptureFields& fields) {
-  page.MarkIf(ret.Amounts(kForm4255Tax) != 0, fields.form_4255);
+  page.MarkIf(ret.Amounts(amount::kRecaptureTaxes) != 0, fields.form_4255);
   page.MarkIf(HasValue(ret.C(kForm8611Tax)), fields.form_8611);
   page.MarkIf(HasValue(ret.C(kForm8828Tax)), fields.form_8828);
   page.PutIf(HasValue(ret.C(kElectricVehicleRecapture)), fields.electric_vehicle, "QEV");
@@ -176,7 +171,7 @@ bool HasForm1099Withholding(const Block& ret) { return ret.Amounts(kForm1099With
 
 void MarkOtherPayments(Page& page, const Block& ret, const OtherPaymentFields& fields) {
   page.MarkIf(HasValue(ret.C(kForm2439Credit)), fields.form_2439);
-  page.MarkIf(ret.Amounts(kForm4136Credit) != 0, fields.form_4136);
+  page.MarkIf(ret.Amounts(amount::kFuelCredit) != 0, fields.form_4136);
   const std::string& installment = ret.C(kInstallmentOf1993);
   page.PutIf(NotBlank(installment), fields.installment_of_1993,
              AmtLine("93 OBRA Inst.", installment, 21));
