@@ -83,9 +83,15 @@ int ScheduleMethod(int filing_status) {
   }
 }
 
-Bracket BracketOf(const YearSchedules& year, int filing_status, Amount income) {
+const RateSchedule& ScheduleFor(const YearSchedules& year, int filing_status) {
   const RateSchedule* const schedules[] = {&year.x, &year.y1, &year.y2, &year.z};
-  const RateSchedule& schedule = *schedules[ScheduleMethod(filing_status) - kScheduleX];
+  return *schedules[ScheduleMethod(filing_status) - kScheduleX];
+}
+
+BracketTops TopsOf(const RateSchedule& schedule) { return {schedule[1].floor, schedule[2].floor}; }
+
+Bracket BracketOf(const YearSchedules& year, int filing_status, Amount income) {
+  const RateSchedule& schedule = ScheduleFor(year, filing_status);
   Bracket bracket = schedule.front();
   for (const Bracket& higher : schedule) {
     if (income > higher.floor) bracket = higher;
@@ -120,5 +126,8 @@ Amount MarginalRate(int filing_status, Amount income) {
 Amount CalcEstTax(int filing_status, Amount income) {
   return ScheduleTax(k1996, filing_status, income);
 }
+
+BracketTops BracketTops1995(int filing_status) { return TopsOf(ScheduleFor(k1995, filing_status)); }
+BracketTops BracketTops1996(int filing_status) { return TopsOf(ScheduleFor(k1996, filing_status)); }
 
 }  // namespace tax95

@@ -28,4 +28,12 @@ Amount MarginalRate(int filing_status, Amount income);
 // The tax by the 1996 rate schedules, for next year's estimate.
 Amount CalcEstTax(int filing_status, Amount income);
 
+// Where the two lowest brackets end. Above the second, capital gains are taxed at 28% at most.
+struct BracketTops {
+  Amount of15_percent, of28_percent;
+};
+BracketTops BracketTops1995(int filing_status);
+BracketTops BracketTops1996(int filing_status);
+constexpr Amount kCapitalGainRate = 0.28_amt;
+
 }  // namespace tax95

@@ -1,0 +1,35 @@
+// The rules on deductions and exemptions that several forms and worksheets have in common.
+#pragma once
+
+#include "calc/filing_status.h"
+#include "shared/block.h"
+
+namespace tax95 {
+
+// The least standard deduction of someone who can be claimed as a dependent.
+constexpr Amount kDependentMinimumDeduction = 650;
+
+// High incomes lose 3% of their excess from the itemized deductions, but no more than 80% of them.
+constexpr Amount kItemizedReductionRate = 0.03_amt;
+constexpr Amount kItemizedReductionCap = 0.8_amt;
+
+constexpr Amount kPhaseOutPerStep = 0.02_amt;
+
+bool IsItemizing(const Block& ret);
+
+// The deductions that the limit spares: medical, investment interest, casualty and gambling losses.
+Amount UnlimitedDeductions(const Block& ret);
+
+// Whether someone else can claim the taxpayer or the spouse.
+bool IsClaimedAsDependent(const Block& ret);
+
+// The earned income that limits a dependent's standard deduction.
+Amount DependentEarnedIncome(const Block& ret);
+
+// The quotient, kept to four decimals, raised to a whole number.
+Amount StartedSteps(Amount excess, Amount step);
+
+// What is left of the deduction for exemptions at an income; the reduction is in whole dollars.
+Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out);
+
+}  // namespace tax95
