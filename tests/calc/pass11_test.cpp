@@ -187,8 +187,8 @@ TEST(ReturnForm, LooksAtFilesListsAndSettings) {
 
 // Each switch, and an amount that only its module writes.
 constexpr std::pair<Grid<3>::Index, int> kSwitches[] = {
-    {{2, 17, 1}, 3480}, {{2, 20, 1}, 77},   {{1, 10, 1}, 1165},  {{1, 11, 1}, 1086},
-    {{1, 12, 1}, 571},  {{1, 13, 1}, 2663}, {{1, 14, 1}, 149}, {{1, 15, 1}, 890},
+    {{2, 17, 1}, 3480}, {{2, 20, 1}, 77},   {{1, 10, 1}, 1165}, {{1, 11, 1}, 1086},
+    {{1, 12, 1}, 571},  {{1, 13, 1}, 2663}, {{1, 14, 1}, 149},  {{1, 15, 1}, 890},
     {{1, 16, 1}, 1414}, {{1, 17, 1}, 91},   {{1, 19, 1}, 815}};
 
 TEST(Pass11, EachSwitchRunsItsOwnModule) {
