@@ -29,7 +29,7 @@ function(tax95_tests folder)
 endfunction()
 
 # tax95_executable(NAME SOURCE LIBRARY...): a program of the package. A print run starts hundreds,
-# and a static executable starts in a third of the time.
+# and a static executable starts much sooner.
 function(tax95_executable name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "host/block_file.h"
+#include "host/heap.h"
 #include "host/host_files.h"
 #include "host/run_state.h"
 #include "platform/clock.h"
@@ -73,6 +74,7 @@ void RunAndHandOver(const std::string& block_file, RunState& state,
 }  // namespace
 
 int RunProgram(Program program) {
+  PrepareHeap();
   const std::string_view name = program_invocation_short_name;
   const char* const block_file = std::getenv(kBlockVariable);
   if (block_file != nullptr) return RunOnBlockFile(name, block_file, program);

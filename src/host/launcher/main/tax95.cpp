@@ -1,6 +1,7 @@
 // tax95: starts a program of the package on an installation and follows its hand-overs.
 #include <CLI/CLI.hpp>
 
+#include "host/heap.h"
 #include "host/host_files.h"
 #include "host/launcher/launcher.h"
 
@@ -23,6 +24,7 @@ void DescribeOptions(CLI::App& app, tax95::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tax95::PrepareHeap();
   CLI::App app("Starts a program of the Tax95 package and follows its hand-overs.",
                std::string(tax95::kLauncherName));
   tax95::LaunchOptions options{.launcher_path = argc > 0 ? argv[0] : ""};
