@@ -21,6 +21,8 @@ void Page::Put(int field, std::string_view text) {
   ctx_.block.FieldText(field) = std::string(text);
 }
 
+Amount Page::Value(int field) const { return AmountOf(Text(field)); }
+
 void Page::Put(int field, Amount amount) { Put(field, AmountText(amount)); }
 
 void Page::PutWithSignBlank(int field, Amount amount) {

@@ -29,6 +29,7 @@ class Page {
   int instance() const;
 
   const std::string& Text(int field) const { return ctx_.block.FieldText(field); }
+  Amount Value(int field) const;  // of its text
   void Put(int field, std::string_view text);
   void Put(int field, Amount amount);               // "1234", "-20.5"
   void PutWithSignBlank(int field, Amount amount);  // " 1234", "-20.5"

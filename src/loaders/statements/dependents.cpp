@@ -13,6 +13,8 @@ constexpr int kSsnDigits = 9;
 constexpr int kLivesInMexico = 13;
 constexpr int kLivesInCanada = 14;
 
+}  // namespace
+
 Dependent DependentIn(const Block& ret, int slot) {
   return {.first_name = ret.E(4 + slot),
           .initial = ret.A(951 + slot),
@@ -23,8 +25,6 @@ Dependent DependentIn(const Block& ret, int slot) {
           .months = ret.B(7 + slot),
           .added = IsN(ret.A(33 + slot))};
 }
-
-}  // namespace
 
 std::vector<Dependent> DependentsOf(const Block& ret) {
   std::vector<Dependent> dependents;

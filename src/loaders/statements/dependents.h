@@ -17,6 +17,9 @@ struct Dependent {
   bool added;          // not claimed on the return that Form 1040X amends
 };
 
+// Slots count from 0.
+Dependent DependentIn(const Block& ret, int slot);
+
 // The slots that hold a first name.
 std::vector<Dependent> DependentsOf(const Block& ret);
 

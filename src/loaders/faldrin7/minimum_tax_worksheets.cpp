@@ -1,0 +1,208 @@
+// The worksheets around the alternative minimum tax: whether Form 6251 is needed, its exemption, a
+// child's limit, and how far the tentative minimum tax limits the child care credit.
+#include <algorithm>
+
+#include "calc/deductions.h"
+#include "loaders/faldrin7/pages.h"
+#include "platform/number_text.h"
+#include "shared/amounts.h"
+#include "shared/answers.h"
+#include "shared/return_lines.h"
+
+namespace tax95 {
+namespace {
+
+constexpr Amount kRate = 0.26_amt;
+constexpr float kRateOnLongWorksheet = 0.26F;
+constexpr Amount kPhaseOutRate = 0.25_amt;
+constexpr Amount kMedicalRate = 0.025_amt;
+constexpr int kChildAgeLimit = 14;
+constexpr Amount kChildMinimumExemption = 1'000;
+
+// In Amounts.
+constexpr int kCareCredit = 661;
+constexpr int kMinimumTaxIncome = 1333;
+constexpr int kMinimumTaxForeignCredit = 1337;
+constexpr int kChildTentativeTax = 1342;
+constexpr int kChildRegularTax = 1343;
+constexpr int kCapitalGain = 9;
+constexpr int kIncomeThatCallsForForm6251[] = {amount::kBusinessIncome, kCapitalGain, amount::kScheduleEIncome, amount::kFarmIncome};
+
+// In A.
+constexpr int kCreditNotLimited = 244;
+constexpr int kIsChild = 455;
+
+// The worksheet of the Form 1040A instructions.
+struct ShortCheck {
+  Amount income, exemption, excess, over_threshold, phased_out, base, tentative_tax;
+  bool applies = false;
+};
+
+ShortCheck WorkShortCheck(const Block& ret) {
+  const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus).minimum_tax;
+  ShortCheck check{.income = SumOf(ret.Amounts, {36, 1721}),
+                   .exemption = figures.exemption};
+  check.excess = check.income - check.exemption;
+  check.applies = check.excess >= 1;
+  if (!check.applies) return check;
+  // Only a separate filer can reach the phase-out within the income limit of Form 1040A.
+  if (ret.FilingStatus == kMarriedSeparate && check.income - figures.threshold >= 1) {
+    check.over_threshold = check.income - figures.threshold;
+    check.phased_out = WholeDollars(check.over_threshold * kPhaseOutRate);
+  }
+  check.base = check.excess + check.phased_out;
+  check.tentative_tax = WholeDollars(check.base * kRate);
+  return check;
+}
+
+struct CreditLimit {
+  Amount credit, income, exemption, excess, tax, tentative_tax, room, final_room, allowed;
+  bool goes_to_form_6251 = false;
+};
+
+CreditLimit WorkCreditLimit(const Block& ret) {
+  const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus, kJointFigures).minimum_tax;
+  CreditLimit line{.credit = ret.Amounts(kCareCredit),
+                   .income = Abs(AmountOf(ret.C(130))) + ret.Amounts(amount::kTotalIncome) +
+                             AmountOf(ret.C(1792))};
+  line.goes_to_form_6251 = line.income > figures.threshold ||
+                           std::ranges::any_of(kIncomeThatCallsForForm6251, [&](int number) {
+                             return RoundsToNonZero(ret.Amounts(number));
+                           });
+  if (!line.goes_to_form_6251) {
+    line.exemption = figures.exemption;
+    line.excess = line.income - line.exemption;
+    if (line.excess <= 0) return line;
+  }
+  line.tax = ret.Amounts(amount::kTaxBeforeCredits);
+  if (!line.goes_to_form_6251) {
+    line.tentative_tax = WholeDollars(line.excess.ToReal() * kRateOnLongWorksheet);
+    line.room = NonNeg(line.tax, line.tentative_tax);
+    if (line.room >= line.credit) return line;
+  }
+  line.final_room = NonNeg(line.tax, ret.Amounts(kMinimumTaxForeignCredit));
+  line.allowed = MinNonNeg(line.credit, line.final_room);
+  return line;
+}
+
+// A child's exemption is at most earned income plus a share of the parent's unused exemption.
+struct ChildExemption {
+  Amount parent_unused, own_income, family_income, ratio, share, allowance, earned, limit, allowed;
+};
+
+ChildExemption WorkChildExemption(const Block& ret, Amount exemption) {
+  ChildExemption line{.parent_unused = AmountOf(ret.C(1041)) - AmountOf(ret.C(1039))};
+  if (line.parent_unused > 0) {
+    line.own_income = ret.Amounts(kMinimumTaxIncome);
+    line.family_income = AmountOf(ret.C(1040)) + line.own_income;
+    line.ratio = Amount::FromReal(RatioOrZero(line.own_income, line.family_income));
+    line.share = WholeDollars(line.parent_unused * line.ratio);
+  }
+  line.allowance = MaxAmt(line.share, kChildMinimumExemption);
+  line.earned = SumOf(ret.Amounts, {amount::kWages, 377, 382, 384}) - ret.Amounts(amount::kHalfSelfEmploymentTax) + ret.PersonAmounts(78);
+  line.limit = line.earned + line.allowance;
+  line.allowed = MinNonNeg(exemption, line.limit);
+  return line;
+}
+
+// A child's minimum tax is limited to a share of what the parent's would rise by.
+struct ChildLimit {
+  Amount family_tentative, family_regular, family_tax, increase, own, all, ratio, share, allowed;
+};
+
+ChildLimit WorkChildLimit(const Block& ret) {
+  const auto typed = [&](int element) { return AmountOf(ret.C(element)); };
+  ChildLimit line{.family_tentative = typed(1237) + ret.Amounts(kChildTentativeTax) + typed(1238),
+                  .family_regular = typed(1239) + ret.Amounts(kChildRegularTax) + typed(1240)};
+  line.family_tax = NonNeg(line.family_tentative, line.family_regular);
+  if (line.family_tax > 0) line.increase = line.family_tax - typed(1241);
+  if (line.increase <= 0) return line;
+  line.own = ret.Amounts(kChildTentativeTax) - ret.Amounts(kChildRegularTax);
+  line.all = typed(1242) + line.own;
+  line.ratio = line.own == line.all ? 1 : Amount::FromReal(RatioOrZero(line.own, line.all));
+  line.share = WholeDollars(line.increase * line.ratio);
+  line.allowed = MinNonNeg(line.own, line.share);
+  return line;
+}
+
+}  // namespace
+
+void FillCreditLimitShort(Page& page, const Block& ret) {
+  const Amount tax = ret.Amounts(48);
+  const Amount credit = ret.Amounts(kCareCredit);
+  if (IsY(ret.A(kCreditNotLimited))) return PutLines(page, 3, {tax, 0, 0, credit});
+  const Amount tentative_tax = WorkShortCheck(ret).tentative_tax;
+  PutLines(page, 3, {tax, tentative_tax, tax - tentative_tax, credit});
+}
+
+void FillCreditLimitLong(Page& page, const Block& ret) {
+  const CreditLimit line = IsY(ret.A(kCreditNotLimited)) ? CreditLimit{} : WorkCreditLimit(ret);
+  PutLines(page, 3,
+           {line.credit, line.income, line.exemption, line.excess, line.tax, line.tentative_tax,
+            line.room, ret.Amounts(kMinimumTaxForeignCredit), line.final_room, line.allowed});
+  if (!line.goes_to_form_6251) return;
+  page.EnsureZAttribute(6);
+  page.EnsureZAttribute(9);
+}
+
+void FillMinimumTaxCheckShort(Page& page, const Block& ret) {
+  const ShortCheck line = WorkShortCheck(ret);
+  const Amount tax = line.applies ? ret.Amounts(48) : 0;
+  PutLines(page, 3,
+           {line.income, line.exemption, line.excess, line.over_threshold, line.phased_out,
+            line.base, line.tentative_tax, tax, NonNeg(line.tentative_tax, tax)});
+}
+
+void FillMinimumTaxCheckLong(Page& page, const Block& ret) {
+  const AmountArray& amounts = ret.Amounts;
+  const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus).minimum_tax;
+  const Amount standard_deduction = IsItemizing(ret) ? 0 : amounts(amount::kStandardDeduction);
+  const Amount medical = MinNonNeg(amounts(153), WholeDollars(amounts(36) * kMedicalRate));
+  const Amount taxes_and_misc = SumOf(amounts, {157, 176});
+  const Amount income = amounts(amount::kIncomeAfterDeduction) + standard_deduction + medical + taxes_and_misc;
+  const Amount excess = income - figures.exemption;
+  PutLines(page, 3,
+           {amounts(amount::kIncomeAfterDeduction), standard_deduction, medical, taxes_and_misc, income,
+            figures.exemption, excess});
+  if (excess <= 0) return PutLines(page, 10, {0, 0, 0, 0, 0});
+
+  const Amount over_threshold = NonNeg(income, figures.threshold);
+  const Amount phased_out =
+      MinAmt(WholeDollars(over_threshold * kPhaseOutRate), figures.exemption);
+  const Amount base = excess + phased_out;
+  PutLines(page, 10,
+           {figures.threshold, over_threshold, phased_out, base,
+            base <= figures.low_rate_top ? WholeDollars(base * kRate) : 0});
+}
+
+void FillMinimumTaxExemption(Page& page, const Block& ret) {
+  const Amount income = ret.Amounts(kMinimumTaxIncome);
+  const bool child = ret.ReturnOptions(kTaxpayerAge) < kChildAgeLimit || IsY(ret.A(kIsChild));
+  const MinimumTaxFigures own = FiguresFor(ret.FilingStatus).minimum_tax;
+  const MinimumTaxFigures used = child ? kSingleFigures.minimum_tax : own;
+  if (used.exemption == 0 || (!child && income <= used.threshold)) return;
+
+  const bool gone = income >= own.upper_limit;
+  const Amount excess = gone ? 0 : NonNeg(income, used.threshold);
+  const Amount reduction = WholeDollars(excess * kPhaseOutRate);
+  const Amount exemption = gone ? 0 : NonNeg(used.exemption, reduction);
+  page.Put(3, used.exemption);
+  PutLines(page, 5, {used.threshold, excess, reduction, exemption});
+
+  const ChildExemption line =
+      child && !gone ? WorkChildExemption(ret, exemption) : ChildExemption{};
+  page.Put(11, line.parent_unused);
+  PutLines(page, 13,
+           {line.own_income, line.family_income, line.ratio, line.share, line.allowance,
+            line.earned, line.limit, line.allowed});
+}
+
+void FillChildMinimumTaxLimit(Page& page, const Block& ret) {
+  const ChildLimit line = IsY(ret.A(kIsChild)) ? WorkChildLimit(ret) : ChildLimit{};
+  page.Put(6, line.family_tentative);
+  PutLines(page, 10, {line.family_regular, line.family_tax});
+  PutLines(page, 13, {line.increase, line.own});
+  PutLines(page, 16, {line.all, line.ratio, line.share, line.allowed});
+}
+
+}  // namespace tax95
