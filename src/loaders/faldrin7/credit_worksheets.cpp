@@ -42,7 +42,8 @@ void PutExcessTax(Page& page, const Block& ret, Whose whose, EachEmployer each, 
 
 bool HasQualifyingChild(const Block& ret) {
   const auto qualifies = [&](int flag) { return !IsOneOf(First(ret.A(flag)), " N"); };
-  return !IsBlank(ret.E(41)) || !IsBlank(ret.E(42)) || std::ranges::any_of(Steps(929, 943), qualifies);
+  return !IsBlank(ret.E(41)) || !IsBlank(ret.E(42)) ||
+         std::ranges::any_of(Steps(929, 943), qualifies);
 }
 
 // The question whether the table must be read for the adjusted gross income as well.

@@ -23,9 +23,9 @@ constexpr int kSpouseBlind = 8;
 constexpr int kSpouseIsDependent = 10;
 
 struct HealthInsuranceCells {
-  int premiums, profit;        // in C
-  int reduction, or_else;      // in Amounts: the first that is not 0 comes off the profit
-  int retirement_plan;         // in PersonAmounts
+  int premiums, profit;    // in C
+  int reduction, or_else;  // in Amounts: the first that is not 0 comes off the profit
+  int retirement_plan;     // in PersonAmounts
 };
 constexpr HealthInsuranceCells kTaxpayerInsurance{141, 143, 467, 396, 84};
 constexpr HealthInsuranceCells kSpouseInsurance{142, 144, 468, 426, 85};

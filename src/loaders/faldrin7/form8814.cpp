@@ -43,7 +43,8 @@ void PutChildLines(Page& page, const Block& ret, const ChildCells& child,
     page.WriteIn(has_nominee ? 8 : 6, {"Tax-Exempt Int.", exempt}, kWriteInWidth);
   }
 
-  const Amount to_schedule_d = ret.Amounts(child.income) - ret.Amounts(child.reported) - kBaseAmount;
+  const Amount to_schedule_d =
+      ret.Amounts(child.income) - ret.Amounts(child.reported) - kBaseAmount;
   if (NotBlank(ret.C(child.capital_gain)) && to_schedule_d > 0) {
     page.WriteIn(14, {"CGD", to_schedule_d}, kCapitalGainWidth);
   }

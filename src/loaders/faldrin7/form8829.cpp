@@ -8,12 +8,12 @@
 namespace tax95 {
 namespace {
 
-constexpr int kOwner = 786;             // in A
-constexpr int kHoursAvailable = 192;    // in B
-constexpr int kBasisOfHome = 44;        // in C
+constexpr int kOwner = 786;              // in A
+constexpr int kHoursAvailable = 192;     // in B
+constexpr int kBasisOfHome = 44;         // in C
 constexpr int kHomeDepreciation = 1345;  // in C
-constexpr int kBusinessName = 222;      // in G
-constexpr int kBusinessPercent = 1741;  // in Amounts
+constexpr int kBusinessName = 222;       // in G
+constexpr int kBusinessPercent = 1741;   // in Amounts
 
 // Part III, depreciation of the home.
 constexpr int kBasisField = 47;

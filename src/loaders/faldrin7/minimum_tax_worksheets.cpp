@@ -26,7 +26,8 @@ constexpr int kMinimumTaxForeignCredit = 1337;
 constexpr int kChildTentativeTax = 1342;
 constexpr int kChildRegularTax = 1343;
 constexpr int kCapitalGain = 9;
-constexpr int kIncomeThatCallsForForm6251[] = {amount::kBusinessIncome, kCapitalGain, amount::kScheduleEIncome, amount::kFarmIncome};
+constexpr int kIncomeThatCallsForForm6251[] = {amount::kBusinessIncome, kCapitalGain,
+                                               amount::kScheduleEIncome, amount::kFarmIncome};
 
 // In A.
 constexpr int kCreditNotLimited = 244;
@@ -40,8 +41,7 @@ struct ShortCheck {
 
 ShortCheck WorkShortCheck(const Block& ret) {
   const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus).minimum_tax;
-  ShortCheck check{.income = SumOf(ret.Amounts, {36, 1721}),
-                   .exemption = figures.exemption};
+  ShortCheck check{.income = SumOf(ret.Amounts, {36, 1721}), .exemption = figures.exemption};
   check.excess = check.income - check.exemption;
   check.applies = check.excess >= 1;
   if (!check.applies) return check;
@@ -99,7 +99,8 @@ ChildExemption WorkChildExemption(const Block& ret, Amount exemption) {
     line.share = WholeDollars(line.parent_unused * line.ratio);
   }
   line.allowance = MaxAmt(line.share, kChildMinimumExemption);
-  line.earned = SumOf(ret.Amounts, {amount::kWages, 377, 382, 384}) - ret.Amounts(amount::kHalfSelfEmploymentTax) + ret.PersonAmounts(78);
+  line.earned = SumOf(ret.Amounts, {amount::kWages, 377, 382, 384}) -
+                ret.Amounts(amount::kHalfSelfEmploymentTax) + ret.PersonAmounts(78);
   line.limit = line.earned + line.allowance;
   line.allowed = MinNonNeg(exemption, line.limit);
   return line;
@@ -159,16 +160,16 @@ void FillMinimumTaxCheckLong(Page& page, const Block& ret) {
   const Amount standard_deduction = IsItemizing(ret) ? 0 : amounts(amount::kStandardDeduction);
   const Amount medical = MinNonNeg(amounts(153), WholeDollars(amounts(36) * kMedicalRate));
   const Amount taxes_and_misc = SumOf(amounts, {157, 176});
-  const Amount income = amounts(amount::kIncomeAfterDeduction) + standard_deduction + medical + taxes_and_misc;
+  const Amount income =
+      amounts(amount::kIncomeAfterDeduction) + standard_deduction + medical + taxes_and_misc;
   const Amount excess = income - figures.exemption;
   PutLines(page, 3,
-           {amounts(amount::kIncomeAfterDeduction), standard_deduction, medical, taxes_and_misc, income,
-            figures.exemption, excess});
+           {amounts(amount::kIncomeAfterDeduction), standard_deduction, medical, taxes_and_misc,
+            income, figures.exemption, excess});
   if (excess <= 0) return PutLines(page, 10, {0, 0, 0, 0, 0});
 
   const Amount over_threshold = NonNeg(income, figures.threshold);
-  const Amount phased_out =
-      MinAmt(WholeDollars(over_threshold * kPhaseOutRate), figures.exemption);
+  const Amount phased_out = MinAmt(WholeDollars(over_threshold * kPhaseOutRate), figures.exemption);
   const Amount base = excess + phased_out;
   PutLines(page, 10,
            {figures.threshold, over_threshold, phased_out, base,
