@@ -16,6 +16,7 @@ struct LaunchOptions {
   std::string root;
   std::vector<std::string> drives;    // "X=DIR"
   std::vector<std::string> printers;  // "N=FILE"
+  std::string client;
   std::vector<std::string> block_files;
   std::string out_file;
   std::string key_file;

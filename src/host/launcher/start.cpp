@@ -6,6 +6,7 @@
 
 #include "host/block_file.h"
 #include "host/host_files.h"
+#include "host/open_client.h"
 #include "host/run_program.h"
 #include "platform/scripted_console.h"
 
@@ -87,6 +88,7 @@ std::string StartingBlock(const LaunchOptions& options, const RunState& state) {
     ReadBlockText(ReadHostFile(path), path, block, open_files);
   };
   if (disk.FileExists(kInstallationBlock)) merge(disk.HostPath(kInstallationBlock));
+  if (!options.client.empty()) OpenClient(block, disk, options.client);
   for (const std::string& path : options.block_files) merge(path);
   return BlockText(block, open_files);
 }

@@ -10,7 +10,7 @@ namespace tax95 {
 
 RunState StartingState(const LaunchOptions& options);
 
-// The text of the first block file: the installation's values, then each --block in order.
+// The text of the first block file: the installation's values, the client, then each --block.
 std::string StartingBlock(const LaunchOptions& options, const RunState& state);
 
 }  // namespace tax95

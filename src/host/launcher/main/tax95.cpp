@@ -15,6 +15,7 @@ void DescribeOptions(CLI::App& app, tax95::LaunchOptions& options) {
   add("--root", options.root, "DIR", "The folder that is drive C:")->required();
   add("--drive", options.drives, "X=DIR", "A further drive");
   add("--lpt", options.printers, "N=FILE", "Where printer port N goes (default: LPTN.PRN in C:)");
+  add("--client", options.client, "NAME", "Open this year's client NAME (5000123I)");
   add("--block", options.block_files, "FILE", "Set items of the block; may be repeated");
   add("--out", options.out_file, "FILE", "Write the block as the run left it");
   add("--keys", options.key_file, "FILE", "Take keys from FILE instead of the terminal");
