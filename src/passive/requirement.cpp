@@ -94,8 +94,7 @@ Amount GainsBehindCapitalLossLimit(const AmountArray& amounts) {
 }
 
 Amount ModifiedAgiToUse(const Pass& pass) {
-  return Present(pass.block.C(kModifiedAgiOverride)) ? pass.Typed(kModifiedAgiOverride)
-                                                     : pass.block.Amounts(kModifiedAgi);
+  return AmountOr(pass.block.C(kModifiedAgiOverride), pass.block.Amounts(kModifiedAgi));
 }
 
 void RequirementTest(Pass& pass) {
