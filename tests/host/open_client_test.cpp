@@ -81,8 +81,6 @@ TEST_F(SavedClient, OpensThroughTheLauncherBeforeTheBlockFiles) {
   SampleRun run;
   if (!run.disk.IsDirectory("DATA")) run.disk.MakeDirectory("DATA");
   run.disk.WriteFile("DATA\\5000999I", disk.ReadFile(block.ClientBasePath));
-  if (!run.disk.FileExists("I00maxin.dat"))
-    run.disk.WriteFile("I00maxin.dat", disk.ReadFile("I00maxin.dat"));
   ASSERT_EQ(run.Tax95("MAIN --client 5000999I --out out.json", R"({"ClientId": "x"})").err, "");
   EXPECT_EQ(run.ReadBlock().FilingStatus, kMarriedJoint);
   EXPECT_EQ(run.ReadBlock().ClientId, "x");
