@@ -74,6 +74,8 @@ bool TestSup7(Context& ctx, int number);
 namespace statement {
 constexpr int kLongTermPropertySales = 50;
 constexpr int kOrdinaryPropertySales = 51;
+constexpr int kShortTermCasualties = 52;
+constexpr int kLongTermCasualties = 53;
 }  // namespace statement
 bool TestSup8(Context& ctx, int number);
 

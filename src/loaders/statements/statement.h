@@ -45,6 +45,8 @@ class Statement {
   void NeedLines(int lines);
   // KeepTogether for a list that may run over several pages: it moves only when that helps.
   void KeepTogetherIfItFits(int lines);
+  // `lines`, and the blank line that would set off a title block here.
+  int WithGap(int lines) const;
   int lines_on_page() const;
   void NextPage();
 
@@ -58,8 +60,6 @@ class Statement {
   void Total();
 
  private:
-  int WithGap(int lines) const;
-
   Context& ctx_;
   int width_;
   Amount total_;

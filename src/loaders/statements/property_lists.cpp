@@ -1,0 +1,198 @@
+#include "loaders/statements/property_lists.h"
+
+#include "calc/gain_lines.h"
+#include "loaders/statements/entry_collector.h"
+#include "loaders/statements/need_tests.h"
+#include "platform/number_text.h"
+#include "shared/form_records.h"
+#include "shared/formatting.h"
+#include "shared/statement_output.h"
+
+namespace tax95 {
+namespace {
+
+constexpr int kSaleRowsOnForm = 6;
+constexpr int kTooLowToStart = 48;  // lines on the page
+constexpr int kCasualtyAllowance = 9;
+constexpr int kTotalsIndent = 24;
+
+std::string Column(Amount amount, int width) { return AmtLine("", amount, width); }
+
+struct SalesTitle {
+  std::string_view part;
+  std::string_view line, line_when_continued;  // two characters, in front of the column headings
+};
+constexpr SalesTitle kPartITitle{
+    "Part I - Sales or Exchages of Property Used in a Trade or Business", " 2", " 2"};
+constexpr SalesTitle kPartIITitle{"Part II - Ordinary Gains and Losses", "11", "10"};
+
+// The eight columns of a sale, with their totals.
+class SalesTable {
+ public:
+  SalesTable(Statement& out, SalesTitle title, int count) : out_(out), title_(title) {
+    const int lines = out_.WithGap(count + kUsualAllowance);
+    if (lines <= kStatementPageLines) out_.NeedLines(lines);
+    if (out_.lines_on_page() >= kTooLowToStart) out_.NextPage();
+    WriteTitle(title_.line);
+  }
+
+  void AddSale(const Sale& sale) {
+    if (out_.lines_on_page() == kStatementPageLines) {
+      out_.NextPage();
+      WriteTitle(title_.line_when_continued);
+    }
+    const SaleRow& row = sale.row;
+    const Amount price = AmountOf(row.price), cost = AmountOf(row.cost);
+    const Amount loss = sale.gain < 0 ? -sale.gain : 0, gain = sale.gain + loss;
+    out_.Line(PadRight(row.description, 11) + PadLeft(row.acquired, 7) + PadLeft(row.sold, 7) +
+              Column(price, 10) + Column(sale.depreciation, 9) + Column(cost, 10) +
+              Column(loss, 10) + Column(gain, 10));
+    price_ += price;
+    depreciation_ += AmountOf(row.depreciation);  // the row's own, even where it is overridden
+    cost_ += cost;
+    loss_ += loss;
+    gain_ += gain;
+  }
+
+  void AddLoss(std::string_view label, Amount loss) { AddLine(label, loss, 59, loss_); }
+  void AddGain(std::string_view label, Amount gain) { AddLine(label, gain, 69, gain_); }
+
+  void WriteTotals() {
+    out_.Line(Spaces(26) + "--------- -------- --------- --------- ---------");
+    out_.Line(Spaces(kTotalsIndent) + Column(price_, 11) + Column(depreciation_, 9) +
+              Column(cost_, 10) + Column(loss_, 10) + Column(gain_, 10));
+    out_.Line(Spaces(26) + "========= ======== ========= ========= =========");
+  }
+
+ private:
+  void WriteTitle(std::string_view line) {
+    out_.Title({"Form 4797 page 1", std::string(title_.part),
+                std::string(line) +
+                    "         |b.Date|c.Date| d.Sales |e.Deprec| f.Cost/ | g.Loss  |h.Gain",
+                " a. Descr. |  Acq.|  Sold|   Price | Allowed|   Basis | f-(d+e) |(d+e)-f"});
+  }
+
+  void AddLine(std::string_view label, Amount amount, int width, Amount& total) {
+    if (!RoundsToNonZero(amount)) return;
+    out_.Line(Spaces(5) + AmtLine(label, amount, width));
+    total += amount;
+  }
+
+  Statement& out_;
+  SalesTitle title_;
+  Amount price_, depreciation_, cost_, loss_, gain_;
+};
+
+int CountOtherLines(const AmountArray& amounts, SalePart part) {
+  using namespace form4797;
+  if (part == SalePart::kPartI) {
+    return CountNonZero(amounts, {kPartIPassiveCarryover, kPartIPassiveLimit}) +
+           (RoundsToNonZero(amounts(kK1Section1231)) ? 1 : 0);
+  }
+  return CountNonZero(amounts, {kPartIIInstallments, kPartIIPassiveCarryover, kPartIIPassiveLimit,
+                                kStockLossOverLimit});
+}
+
+void AddOtherLines(SalesTable& table, const AmountArray& amounts, SalePart part) {
+  using namespace form4797;
+  if (part == SalePart::kPartI) {
+    table.AddLoss("PAL carryover", Abs(amounts(kPartIPassiveCarryover)));
+    table.AddLoss("Less 8582 Lim", -Abs(amounts(kPartIPassiveLimit)));
+    constexpr std::string_view kFromK1s = "Section 1231 from K1's";
+    const Amount from_k1s = amounts(kK1Section1231);
+    return from_k1s < 0 ? table.AddLoss(kFromK1s, -from_k1s) : table.AddGain(kFromK1s, from_k1s);
+  }
+  table.AddGain("From Fm 6252", amounts(kPartIIInstallments));
+  table.AddLoss("Amount from 8582", Abs(amounts(kPartIIPassiveCarryover)));
+  table.AddLoss("Less 8582 Lim", -Abs(amounts(kPartIIPassiveLimit)));
+  table.AddLoss("1244 to Sch D", amounts(kStockLossOverLimit));
+}
+
+bool TestSales(Context& ctx, int number, SalePart part) {
+  const std::vector<Sale> sales = SalesInPart(ctx, part);
+  const int count = static_cast<int>(sales.size()) + CountOtherLines(ctx.block.Amounts, part);
+  return WriteStatementIf(count > kSaleRowsOnForm, ctx, number, [&](Statement& out) {
+    SalesTable table(out, part == SalePart::kPartI ? kPartITitle : kPartIITitle, count);
+    for (const Sale& sale : sales) table.AddSale(sale);
+    AddOtherLines(table, ctx.block.Amounts, part);
+    table.WriteTotals();
+  });
+}
+
+std::string CasualtyLine(std::string_view name, const BusinessCasualtyRow& sums) {
+  return AmtLine(name, sums.business_loss, 46) + Column(sums.income_property_loss, 14) +
+         Column(sums.gain, 14);
+}
+
+void WriteCasualties(Statement& out, Term term) {
+  out.KeepTogether(kCasualtyAllowance);
+  out.Title({"Form 4684 - Page 2",
+             term == Term::kShort
+                 ? "Line 29 - Casualty or Theft of Property Held One Year or Less"
+                 : "Line 34 - Casualty or Theft of Property Held More Than One Year",
+             "", "                                      Trade or      Income-",
+             "Description of                        Business     Producing",
+             "Casualty or Theft                       Loss         Loss          Gains"});
+  if (!HasFormFile(out.ctx(), form::k4684)) return;
+
+  BusinessCasualtyRow total;
+  for (const auto& [name, sums] : BusinessCasualties(out.ctx(), term)) {
+    out.Line(CasualtyLine(name, sums));
+    total.business_loss += sums.business_loss;
+    total.income_property_loss += sums.income_property_loss;
+    total.gain += sums.gain;
+  }
+  out.Line(Spaces(37) + "---------     ---------     ---------");
+  out.Line(CasualtyLine("", total));
+  out.Line(Spaces(37) + "=========     =========     =========");
+}
+
+bool TestCasualties(Context& ctx, int number, Term term) {
+  const Amount count = ctx.block.Amounts(term == Term::kShort ? form4684::kShortTermCasualties
+                                                              : form4684::kLongTermCasualties);
+  return WriteStatementIf(count > kCasualtyRowsOnForm, ctx, number,
+                          [&](Statement& out) { WriteCasualties(out, term); });
+}
+
+}  // namespace
+
+std::vector<Sale> SalesInPart(Context& ctx, SalePart part) {
+  FormRecords details(ctx, form::k4797Detail, {.after = AfterWalk::kReopenIfWasSelected});
+  std::vector<Sale> sales;
+  for (int row = 1; row <= kSaleRows; ++row) {
+    if (ReadSaleRow(ctx.block, row).IsInstallmentSale()) continue;
+    const std::optional<Sale> sale = LoadSale(ctx.block, details, row);
+    if (!sale || sale->part != part) continue;
+    if (!sale->row.IsSection1244Stock() || sale->gain < 0) sales.push_back(*sale);
+  }
+  return sales;
+}
+
+std::vector<BusinessCasualty> BusinessCasualties(Context& ctx, Term term) {
+  const Block& ret = ctx.block;
+  std::vector<BusinessCasualty> casualties;
+  for (const int copy : FormRecords(ctx, form::k4684, {.after = AfterWalk::kAsBefore})) {
+    if (CasualtySectionLetter(ret, copy) != 'B') continue;
+    casualties.push_back(
+        {BusinessCasualtyName(ret, copy),
+         SumBusinessCasualty(DescribedCasualties(ret, CasualtySection::kBusiness), term)});
+  }
+  return casualties;
+}
+
+bool TestSup8(Context& ctx, int number) {
+  switch (number) {
+    case statement::kLongTermPropertySales:
+      return TestSales(ctx, number, SalePart::kPartI);
+    case statement::kOrdinaryPropertySales:
+      return TestSales(ctx, number, SalePart::kPartII);
+    case statement::kShortTermCasualties:
+      return TestCasualties(ctx, number, Term::kShort);
+    case statement::kLongTermCasualties:
+      return TestCasualties(ctx, number, Term::kLong);
+    default:
+      return NeverNeeded(ctx, number);
+  }
+}
+
+}  // namespace tax95

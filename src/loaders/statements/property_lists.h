@@ -1,0 +1,34 @@
+// TESTSUP8, PRTSUP8: the sales on page 1 of Form 4797 and the business casualties on page 2 of
+// Form 4684, for those pages and their statements.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/casualty.h"
+#include "calc/property_sale.h"
+#include "shared/context.h"
+
+namespace tax95 {
+
+// The rows of Part I or Part II of Form 4797, in row order. Installment sales and gains on section
+// 1244 stock are reported elsewhere. Opens and closes the detail file by itself.
+std::vector<Sale> SalesInPart(Context& ctx, SalePart part);
+
+// The rows that Form 4684 has for each holding period.
+constexpr int kCasualtyRowsOnForm = 2;
+
+struct BusinessCasualty {
+  std::string name;
+  BusinessCasualtyRow sums;
+};
+
+inline const std::string& BusinessCasualtyName(const FormArrays& fields, int copy) {
+  return fields.G(101 + copy);
+}
+
+// Every Section B copy of Form 4684, with the sums of its property of one holding period. The field
+// arrays are left as they were.
+std::vector<BusinessCasualty> BusinessCasualties(Context& ctx, Term term);
+
+}  // namespace tax95
