@@ -1,13 +1,183 @@
 // TESTSUP9, PRTSUP9: statements 54 to 63.
+#include <algorithm>
+
+#include "loaders/statements/additional_form_lists.h"
+#include "loaders/statements/foreign_accounts.h"
 #include "loaders/statements/gain_statements.h"
+#include "loaders/statements/k1_shares.h"
 #include "loaders/statements/need_tests.h"
 #include "loaders/statements/nonresident_income.h"
-#include "loaders/statements/statement.h"
+#include "platform/number_text.h"
+#include "shared/answers.h"
+#include "shared/formatting.h"
 
 namespace tax95 {
+namespace {
+
+// What a statement without a total needs beside its lines.
+constexpr int kShortAllowance = 4;
+
+// Form 4835.
+constexpr EntryRows kFarmRentalExpenses{'E', 64, 993, 6};
+constexpr EntryRows kMoreFarmRentalExpenses{'E', 193, 2523, 5};
+constexpr int kHasMoreFarmRentalExpenses = 367, kClaimsFarmRentalAmortization = 365;  // in A
+constexpr int kFarmRentalAmortization = 3424;  // plus the copy number
+constexpr int kFarmRentalExpenseRoom = 6;
+
+// Form 8586.
+constexpr Bounds kBuildings{387, 390}, kMoreBuildings{392, 401};  // in D
+constexpr int kHasMoreBuildings = 79;                             // in A
+constexpr int kBuildingRoom = 4;
+constexpr int kFlowThroughCreditCount = 1446;
+
+// Forms 2210 and 2210-F.
+constexpr int kFilesForm2210F = 242;            // in A
+constexpr int kWaivedPenalty = 524;             // in C
+constexpr int kWaiverExplanation[] = {28, 52};  // in H
+constexpr int kPenalty = 585;
+constexpr int kPenalties[] = {kPenalty, 4008, 4042, 4076, 4102};
+
+// Form 1116.
+constexpr int kHasForeignDeductions = 187;  // in A
+constexpr EntryRows kForeignDeductions{'E', 198, 2533, 5};
+
+EntryList FarmRentalStatement(const Block& ret) {
+  std::vector<Entry> entries = FarmRentalOtherExpenses(ret, Present);
+  if (const Amount amortization = FarmRentalAmortization(ret); amortization != 0) {
+    entries.push_back({"Amortization from 4562", amortization});
+  }
+  return {.form = "Form 4835 #" + IntText(ret.CopyOffset),
+          .line = "Line 30 - Other Expenses",
+          .entries = entries,
+          .count = static_cast<int>(entries.size()),
+          .room = kFarmRentalExpenseRoom};
+}
+
+bool TestBuildings(Context& ctx, int number) {
+  const std::vector<std::string> buildings = BuildingNumbers(ctx.block);
+  const int count = static_cast<int>(buildings.size());
+  return WriteStatementIf(count > kBuildingRoom, ctx, number, [&](Statement& out) {
+    out.KeepTogether(count + kShortAllowance);
+    out.Title({"Form 8586", "Line 3b - Building Identification Numbers", "",
+               "Description                                                      BIN #"});
+    for (int n = 0; const std::string& building : buildings) {
+      out.Line("Building" + PadLeft(IntText(++n), 3) + Spaces(50) + building);
+    }
+  });
+}
+
+bool TestFlowThroughCredits(Context& ctx, int number) {
+  const int count = ToInt16(ctx.block.Amounts(kFlowThroughCreditCount));
+  return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
+    out.KeepTogether(count + kUsualAllowance);
+    out.Title({"Form 8586", "Line 5 - Credits From Flow-Through Entities", "",
+               "EIN #                                                        Credit Amount"});
+    FormRecords records(ctx, form::kK1, kFormScan);
+    for ([[maybe_unused]] const int record : records) {
+      const std::optional<Entry> credit = HousingCreditOf(ctx.block, K1KindOf(records));
+      if (credit) out.AddEntry(credit->description, credit->amount);
+    }
+    out.Total();
+  });
+}
+
+struct WaiverRequest {
+  std::string form;
+  bool requested;
+  FieldTest is_written;  // which lines of the explanation count
+};
+
+WaiverRequest Form2210Waiver(const Block& ret) {
+  const bool has_penalty = std::ranges::any_of(
+      kPenalties, [&](int number) { return RoundsToNonZero(ret.Amounts(number)); });
+  return {"Form 2210", Present(ret.C(kWaivedPenalty)) && has_penalty,
+          [](std::string_view line) { return !IsBlank(line); }};
+}
+
+WaiverRequest Form2210FWaiver(const Block& ret) {
+  return {"Form 2210F",
+          IsY(ret.A(kFilesForm2210F)) && NotBlank(ret.C(kWaivedPenalty)) &&
+              RoundsToNonZero(ret.Amounts(kPenalty)),
+          Present};
+}
+
+bool TestWaiver(Context& ctx, int number, const WaiverRequest& waiver) {
+  std::vector<std::string> lines;
+  for (const int cell : kWaiverExplanation) {
+    if (waiver.is_written(ctx.block.H(cell))) lines.push_back(TrimText(ctx.block.H(cell)));
+  }
+  return WriteStatementIf(waiver.requested && !lines.empty(), ctx, number, [&](Statement& out) {
+    out.KeepTogether(static_cast<int>(lines.size()) + kShortAllowance);
+    out.Title({waiver.form, "Explanation of Waiver Request"});
+    for (const std::string& line : lines) out.Line(line);
+  });
+}
+
+bool TestForeignDeductions(Context& ctx, int number) {
+  EntryCollector list(ctx.block, Present);
+  if (IsY(ctx.block.A(kHasForeignDeductions))) list.AddRows(kForeignDeductions);
+  const int count = static_cast<int>(list.entries().size());
+  return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
+    out.KeepTogether(count + kUsualAllowance);
+    out.Title({"Form 1116", "Line 3b - Other Deductions", "",
+               "Description                                                        Amount "});
+    out.AddEntries(list.entries());
+    out.Total();
+  });
+}
+
+}  // namespace
+
+std::vector<Entry> FarmRentalOtherExpenses(const Block& ret, FieldTest filled) {
+  EntryCollector list(ret, filled);
+  list.AddRows(kFarmRentalExpenses);
+  if (IsY(ret.A(kHasMoreFarmRentalExpenses))) list.AddRows(kMoreFarmRentalExpenses);
+  return list.entries();
+}
+
+Amount FarmRentalAmortization(const Block& ret) {
+  return ClaimedAmortization(ret, kClaimsFarmRentalAmortization, kFarmRentalAmortization);
+}
+
+std::vector<std::string> BuildingNumbers(const Block& ret) {
+  std::vector<std::string> numbers;
+  const auto add = [&](Bounds cells) {
+    for (int cell = cells.lower; cell <= cells.upper; ++cell) {
+      if (Present(ret.D(cell))) numbers.push_back(ret.D(cell));
+    }
+  };
+  add(kBuildings);
+  if (IsYes(ret.A(kHasMoreBuildings))) add(kMoreBuildings);
+  return numbers;
+}
+
+bool HasBuildingNumber(const Block& ret) {
+  return CountFilled(ret.D, kBuildings.lower, kBuildings.upper) > 0 ||
+         CountFilled(ret.D, kMoreBuildings.lower, kMoreBuildings.upper) > 0;
+}
 
 bool TestSup9(Context& ctx, int number) {
   switch (number) {
+    case statement::kFarmRentalOtherExpenses:
+      return WriteListIfOverflowing(ctx, number, FarmRentalStatement(ctx.block));
+    case statement::kSignatureAuthorityAccounts:
+      return TestForeignAccounts(
+          ctx, number, kSignatureAuthorityAccount,
+          "Line 5 - Signature Authority with No Financial Interest Accounts");
+    case statement::kDomesticEntityAccounts:
+      return TestForeignAccounts(
+          ctx, number, kDomesticEntityAccount,
+          "Line 6 - Financial Interest in Account Owned by a Domestic Entity");
+    case statement::kBuildingNumbers:
+      return TestBuildings(ctx, number);
+    case statement::kFlowThroughCredits:
+      return TestFlowThroughCredits(ctx, number);
+    case statement::kWaiver2210:
+      return TestWaiver(ctx, number, Form2210Waiver(ctx.block));
+    case statement::kForeignOtherDeductions:
+      return TestForeignDeductions(ctx, number);
+    case statement::kWaiver2210F:
+      return TestWaiver(ctx, number, Form2210FWaiver(ctx.block));
     case statement::kNonresidentIncome:
       return TestNonresidentIncome(ctx);
     case statement::kNonresidentGains:

@@ -98,9 +98,7 @@ std::vector<Entry> FarmOtherExpenses(const Block& ret) {
 }
 
 Amount FarmAmortization(const Block& ret) {
-  if (!IsY(ret.A(kClaimsFarmAmortization))) return 0;
-  const Amount amortization = ret.Amounts(kFarmAmortization + ret.CopyOffset);
-  return RoundsToNonZero(amortization) ? amortization : 0;
+  return ClaimedAmortization(ret, kClaimsFarmAmortization, kFarmAmortization);
 }
 
 bool TestSup7(Context& ctx, int number) {

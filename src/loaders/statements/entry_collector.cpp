@@ -23,6 +23,12 @@ bool EitherRoundsToNonZero(const AmountArray& amounts, int first, int second) {
   return RoundsToNonZero(amounts(first)) || RoundsToNonZero(amounts(second));
 }
 
+Amount ClaimedAmortization(const Block& ret, int flag, int base) {
+  if (!IsY(ret.A(flag))) return 0;
+  const Amount amortization = ret.Amounts(base + ret.CopyOffset);
+  return RoundsToNonZero(amortization) ? amortization : 0;
+}
+
 void EntryCollector::AddTyped(std::string_view description, int cell) {
   const std::string& typed = ret_.C(cell);
   if (filled_(typed)) entries_.push_back({std::string(description), AmountOf(typed), typed});

@@ -28,6 +28,10 @@ int CountRows(const Block& ret, ContinuationRows more);
 int CountNonZero(const AmountArray& amounts, std::initializer_list<int> numbers);
 bool EitherRoundsToNonZero(const AmountArray& amounts, int first, int second);
 
+// The amortization from Form 4562 of the copy being printed, which is in Amounts(base + copy). It
+// is 0 unless A(flag) claims it and it comes to a whole dollar.
+Amount ClaimedAmortization(const Block& ret, int flag, int base);
+
 // One of the tests of shared/answers.h.
 using FieldTest = bool (*)(std::string_view);
 

@@ -61,8 +61,14 @@ bool TestSup5(Context& ctx, int number);
 
 namespace statement {
 constexpr int kRentalOtherExpenses = 39;
+constexpr int kBusinessShareNames = 41;  // partnerships and S corporations
+constexpr int kBusinessShareAmounts = 42;
+constexpr int kEstateShareNames = 43;
+constexpr int kEstateShareAmounts = 44;
 }  // namespace statement
 bool TestSup6(Context& ctx, int number);
+// Writes one of statements 41 to 44, of `count` rows, and leaves StatementFlags alone.
+void PrtSup6(Context& ctx, int number, int count);
 
 namespace statement {
 constexpr int kCareProviders1040A = 45;
@@ -80,6 +86,14 @@ constexpr int kLongTermCasualties = 53;
 bool TestSup8(Context& ctx, int number);
 
 namespace statement {
+constexpr int kFarmRentalOtherExpenses = 54;
+constexpr int kSignatureAuthorityAccounts = 55;
+constexpr int kDomesticEntityAccounts = 56;
+constexpr int kBuildingNumbers = 57;
+constexpr int kFlowThroughCredits = 58;
+constexpr int kWaiver2210 = 59;
+constexpr int kForeignOtherDeductions = 60;
+constexpr int kWaiver2210F = 61;
 constexpr int kNonresidentIncome = 62;
 constexpr int kNonresidentGains = 63;
 }  // namespace statement
