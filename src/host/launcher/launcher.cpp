@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "host/block_file.h"
 #include "host/host_files.h"
+#include "host/launcher/proof_printer.h"
 #include "host/launcher/start.h"
 #include "host/launcher/supervisor.h"
 #include "host/run_program.h"
@@ -24,7 +26,12 @@ namespace fs = std::filesystem;
 // stand-in lives for the whole run, so it may remember things from one visit to the next.
 using StandIns = std::map<std::string, std::function<std::string(Context&)>>;
 
-StandIns StandInsFor(const LaunchOptions& /*options*/) { return {}; }
+StandIns StandInsFor(const LaunchOptions& options) {
+  if (options.proof_file.empty()) return {};
+  const auto print = std::bind_front(&ProofPrinter::Resume,
+                                     std::make_shared<ProofPrinter>(options.proof_file));
+  return {{"TIBROLAN", print}, {"KURDELO", print}};
+}
 
 // The programs of the package that lie outside this system.
 bool IsNeighbour(std::string_view name) {

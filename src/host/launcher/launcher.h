@@ -21,6 +21,7 @@ struct LaunchOptions {
   std::string out_file;
   std::string key_file;
   std::string screens_file;
+  std::string proof_file;
 };
 
 // Gives the exit status.

@@ -20,6 +20,7 @@ void DescribeOptions(CLI::App& app, tax95::LaunchOptions& options) {
   add("--out", options.out_file, "FILE", "Write the block as the run left it");
   add("--keys", options.key_file, "FILE", "Take keys from FILE instead of the terminal");
   add("--screens", options.screens_file, "FILE", "Append the screen at each wait");
+  add("--proof", options.proof_file, "FILE", "Stand in for the form printers, listing in FILE");
 }
 
 }  // namespace
