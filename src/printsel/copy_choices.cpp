@@ -31,8 +31,8 @@ std::vector<int> CasualtiesOf(const Block& block, const PrintListEntry& entry) {
 }
 
 Texts NumberedLines(const Block& block, const PrintListEntry& entry) {
-  const int count = IsCasualtyForm(entry) ? static_cast<int>(CasualtiesOf(block, entry).size())
-                                          : entry.Copies;
+  const int count =
+      IsCasualtyForm(entry) ? static_cast<int>(CasualtiesOf(block, entry).size()) : entry.Copies;
   Texts lines;
   for (int copy = 1; copy <= count; ++copy) {
     const bool marked = IsCopyMarked(block.PrintMenuText(entry.CopySlot), copy);

@@ -24,9 +24,9 @@ constexpr FlagRun kChildElections{.first = 18, .count = 15};
 constexpr FlagRun kCasualtySections{.first = 1154, .count = 10};
 constexpr FlagRun kPensionMethods{.first = 474, .count = 12, .step = 4};
 
-constexpr int kHomeOfficeFlag = 802;      // in A, from the Schedule C record
-constexpr int kFirstChildBirthDate = 4;   // in C
-constexpr int kFirstNote = 90;            // in G
+constexpr int kHomeOfficeFlag = 802;     // in A, from the Schedule C record
+constexpr int kFirstChildBirthDate = 4;  // in C
+constexpr int kFirstNote = 90;           // in G
 constexpr int kLastNote = 99;
 constexpr int kK1Royalties = 1773;
 constexpr int kShelterCounts[] = {1772, 787};

@@ -97,7 +97,8 @@ class DestinationMenus {
     SoundIt(console_);
     const SavedScreen saved(console_);
     const int attr = block_.ReverseAttr;
-    console_.DrawFrame({.top = 15, .left = 26, .bottom = 22, .right = 53}, FrameStyle::kDouble, attr, attr);
+    console_.DrawFrame({.top = 15, .left = 26, .bottom = 22, .right = 53}, FrameStyle::kDouble,
+                       attr, attr);
     console_.PrintAt("    FILE ALREADY EXISTS", 16, 27, attr);
     console_.PrintAt("  1. Overwrite old forms", 18, 27, attr);
     console_.PrintAt("  2. Append new forms", 20, 27, attr);

@@ -107,7 +107,8 @@ Key EntryScreen::EditUntilAccepted(EntryField& field) {
       continue;
     }
     field.value = *value;
-    if (*value != edit.text) ctx_.console.PrintAt(FitTo(*value, input.width), input.row, input.column, block.NormalAttr);
+    if (*value != edit.text)
+      ctx_.console.PrintAt(FitTo(*value, input.width), input.row, input.column, block.NormalAttr);
     return edit.key;
   }
 }

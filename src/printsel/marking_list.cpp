@@ -12,7 +12,9 @@ constexpr int kNameOffset = 3;
 
 // "Form 2106" answers to F and to 2, "Schedule C" to S and to C.
 bool AnswersTo(std::string_view line, char initial) {
-  const auto has_initial_at = [&](int offset) { return First(Slice(line, {offset, 1})) == initial; };
+  const auto has_initial_at = [&](int offset) {
+    return First(Slice(line, {offset, 1})) == initial;
+  };
   if (has_initial_at(kNameOffset)) return true;
   for (const std::string_view prefix : {"Form ", "Schedule ", "Sch "}) {
     if (Contains(line, prefix)) return has_initial_at(kNameOffset + Length(prefix));

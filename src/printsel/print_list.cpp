@@ -26,7 +26,9 @@ FormMasterRow ReadMasterRow(TextReader& list) {
   return row;
 }
 
-bool HasBit(std::string_view map, int copy) { return copy >= 0 && copy / kBitsInByte < Length(map); }
+bool HasBit(std::string_view map, int copy) {
+  return copy >= 0 && copy / kBitsInByte < Length(map);
+}
 int BitMask(int copy) { return 0x80 >> copy % kBitsInByte; }
 
 int MarkedCopies(std::string_view map, int copies) {

@@ -24,8 +24,6 @@ void PrintScreens::ShowForClient(std::string_view name) {
                        block.NormalAttr);
 }
 
-int CentredColumn(std::string_view text) {
-  return ToInt16((kScreenColumns - Length(text)) / 2.0);
-}
+int CentredColumn(std::string_view text) { return ToInt16((kScreenColumns - Length(text)) / 2.0); }
 
 }  // namespace tax95

@@ -9,7 +9,8 @@
 namespace tax95 {
 namespace {
 
-// A row of the screen is two fields: the type, one of the first few of PrintAuxTableB, and the port.
+// A row of the screen is two fields: the type, one of the first few of PrintAuxTableB, and the
+// port.
 struct PrinterRow {
   int printer, types;
   int twin = 0;  // a printer that always has the same settings

@@ -39,7 +39,8 @@ std::string Heading(const Block& block) {
   if (IsOneOf(block.SystemPrefix, {"C", "S", "P", "N", "B"})) {
     return "Company: " + TrimRight(block.H(1));
   }
-  return "Name: " + TrimRight(block.SystemPrefix == "F" ? block.H(1) : block.D(kTaxpayer.last_name));
+  return "Name: " +
+         TrimRight(block.SystemPrefix == "F" ? block.H(1) : block.D(kTaxpayer.last_name));
 }
 
 void PrintHeadings(Context& ctx) {

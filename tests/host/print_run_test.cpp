@@ -26,7 +26,8 @@ struct PrintingClient : SampleRun {
         "AuxTableA": {"1": "F"},
         "FormTable": {"1": {"LayoutFile": "two.dat", "DataFile": "two.rec"},
                       "21": {"LayoutFile": "two.dat", "DataFile": "two.rec"}},
-        "PrintControl": {"1": {"FedChoice": ")" + federal_choice + R"("}}})";
+        "PrintControl": {"1": {"FedChoice": ")" +
+           federal_choice + R"("}}})";
   }
 };
 
@@ -45,8 +46,9 @@ TEST_F(Proof, ListsEveryPageAndEndsAtTheBatchPrinter) {
   EXPECT_EQ(run.out, "next: BATCH\n");
 
   const std::string proof = Read("proof.txt");
-  EXPECT_THAT(proof, testing::ContainsRegex("^== Form 1040 .1040., copy 1, page 1\n( +[0-9]+: .*\n)+"
-                                            "\n== Form 1040 .1040., copy 1, page 2\n"));
+  EXPECT_THAT(proof,
+              testing::ContainsRegex("^== Form 1040 .1040., copy 1, page 1\n( +[0-9]+: .*\n)+"
+                                     "\n== Form 1040 .1040., copy 1, page 2\n"));
   EXPECT_THAT(proof, testing::EndsWith("== Schedule C (CEZ), copy 1, page 1\n\n"
                                        "== Schedule C (CEZ), copy 2, page 1\n\n"
                                        "== Form 4684 (ECHO), copy 1, page 1\n\n"

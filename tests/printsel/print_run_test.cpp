@@ -30,7 +30,9 @@ TEST_F(PrintRun, SelectionSurvivesTheStatesAndEachIsThenPrinted) {
   EXPECT_FALSE(disk.FileExists("DATA\\5000123I.N28"));
   const std::string entries = disk.ReadFile("FDPRINT.1");
   EXPECT_EQ(entries.size(), 4 * 128);
-  EXPECT_EQ(entries.substr(128, 23), std::string("\0\0" "1040    \0 * Form 1040", 23));
+  EXPECT_EQ(entries.substr(128, 23), std::string("\0\0"
+                                                 "1040    \0 * Form 1040",
+                                                 23));
   EXPECT_EQ(entries.substr(3 * 128 + 74, 8), std::string("\1\0\10\0Copy", 8));
   EXPECT_THAT(disk.ReadFile("FDPRINT3.1"), testing::StartsWith(" 2 \r\n 0 \r\n 128 \r\n 0 \r\n"));
 
@@ -110,8 +112,17 @@ TEST(Candidates, ChoicesOverridesAndFilters) {
   };
   for (const Case& c : cases) {
     PrintJob job;
-    job.GiveMaster({{"1040"}, {"B"}, {"C"}, {"1040Q1"}, {"2210"}, {"2210F"}, {"3903"}, {"8606 #1"},
-                    {"WSA1B"}, {"SSW"}}, c.choice);
+    job.GiveMaster({{"1040"},
+                    {"B"},
+                    {"C"},
+                    {"1040Q1"},
+                    {"2210"},
+                    {"2210F"},
+                    {"3903"},
+                    {"8606 #1"},
+                    {"WSA1B"},
+                    {"SSW"}},
+                   c.choice);
     if (c.choice == "Y") job.block.AuxTableA.Set(1, "S");
     job.disk.WriteFile("I00Allow.dat", "B \r\nC\r\n");
     job.block.PrintAuxTableA.Dimension(0, 1);
@@ -135,8 +146,16 @@ TEST_F(PrintRun, AWithheldFormCanBeAnnounced) {
 }
 
 TEST_F(PrintRun, CountsTheCopiesOfRepeatableForms) {
-  GiveMaster({{"EB", 2, 2}, {"F", 3, 4}, {"4562", 4}, {"8829", 5, 1}, {"6252 47", 6, 12},
-              {"WSA5A", 8}, {"NOTES", 9}, {"8271", 10}, {"4797B", 11}, {"4684B", 17, 21}});
+  GiveMaster({{"EB", 2, 2},
+              {"F", 3, 4},
+              {"4562", 4},
+              {"8829", 5, 1},
+              {"6252 47", 6, 12},
+              {"WSA5A", 8},
+              {"NOTES", 9},
+              {"8271", 10},
+              {"4797B", 11},
+              {"4684B", 17, 21}});
   disk.WriteFile("I00Allow.dat", "");
   AddNamedRecords(form::kScheduleE, Strings(6, "house"));
   AddForm(form::kScheduleC, "A802 C1348", {{"N", "50"}, {"Y", ""}, {"Y", "0"}});
@@ -146,7 +165,12 @@ TEST_F(PrintRun, CountsTheCopiesOfRepeatableForms) {
   block.DeprRecLen = 3;
   disk.WriteFile("DEPR.DP3", ActivityKey{'C', 1}.Bytes() + ActivityKey{'C', 2}.Bytes() +
                                  ActivityKey{'H', 0}.Bytes());
-  Set({{"A304", "I"}, {"A305", "I"}, {"A478", "S"}, {"A1154", "B"}, {"A1155", "P"}, {"A1156", "B"}});
+  Set({{"A304", "I"},
+       {"A305", "I"},
+       {"A478", "S"},
+       {"A1154", "B"},
+       {"A1155", "P"},
+       {"A1156", "B"}});
   SetAmounts({{1773, 1}, {1772, 20}, {787, 1}, {444, 3}, {448, 2}, {3403, 9}});
   control().FedChoice = "A";
   block.FormIdx = 9;
@@ -198,10 +222,10 @@ TEST(AutoSelection, FindsTheVariantAndItsCompanions) {
   };
   for (const Case& c : cases) {
     PrintJob job;
-    job.GiveMaster({{"1040"}, {"1040Q1"}, {"1040NR"}, {"BUHA"}, {"B"}, {"EA"}, {"EB", 2, 2}, {"EC"},
-                    {"2210F"}, {"F", 3, 4}, {"R"}, {"1040ES"}, {"2106 #1"}, {"2106 #2"},
-                    {"2106Z #1"}, {"2106Z #2"}, {"8283A"}, {"8283B"}, {"8582"}, {"SUPPLE"},
-                    {"8582 WKS"}, {"WSA5B"}, {"4797A"}});
+    job.GiveMaster({{"1040"},     {"1040Q1"},  {"1040NR"},   {"BUHA"},     {"B"},     {"EA"},
+                    {"EB", 2, 2}, {"EC"},      {"2210F"},    {"F", 3, 4},  {"R"},     {"1040ES"},
+                    {"2106 #1"},  {"2106 #2"}, {"2106Z #1"}, {"2106Z #2"}, {"8283A"}, {"8283B"},
+                    {"8582"},     {"SUPPLE"},  {"8582 WKS"}, {"WSA5B"},    {"4797A"}});
     job.AddNamedRecords(form::kScheduleE, {"a", "b", "c"});
     job.AddNamedRecords(form::kScheduleF, {"a", "b", "c"});
     job.block.MenuCode = 666;
@@ -226,9 +250,15 @@ TEST_F(PrintRun, HeaderLinesNameTheCouple) {
   block.FilingStatus = kMarriedJoint;
   Set({{"A1", "A"}, {"B30", "Jr"}, {"D4", "Mary"}, {"A2", "B"}, {"D6", "000000002"}});
   Set({{"G1", "Anytown"}, {"B1", "IL"}, {"D8", "600001234"}});
-  ExpectLines(*this, {{2, "John A. Smith, Jr"}, {3, "Mary B. Smith"}, {4, "Anytown, IL  60000-1234"},
-                      {5, "Smith, Jr, John A. & Mary B."}, {7, "000000002"}, {9, "Smith, Mary B."},
-                      {23, ""}, {25, "03/15/96"}, {30, "123"}});
+  ExpectLines(*this, {{2, "John A. Smith, Jr"},
+                      {3, "Mary B. Smith"},
+                      {4, "Anytown, IL  60000-1234"},
+                      {5, "Smith, Jr, John A. & Mary B."},
+                      {7, "000000002"},
+                      {9, "Smith, Mary B."},
+                      {23, ""},
+                      {25, "03/15/96"},
+                      {30, "123"}});
   Set({{"D5", "Jones"}, {"A7", "Y"}});
   ExpectLines(*this, {{5, "Jones, Mary B."}, {8, "Smith, Jr, John A."}});
   EXPECT_EQ(FullNameLine(block), "John A. Smith & Mary B. Jones");
@@ -237,20 +267,32 @@ TEST_F(PrintRun, HeaderLinesNameTheCouple) {
 }
 
 TEST_F(PrintRun, PreparerLinesComeFromTheSetupOrThePreparerFile) {
-  const TextsByField setup = {{61, "Firm"}, {64, "Town"}, {65, "IL"}, {67, "3125550100"},
-                              {69, "009999999"}, {70, "000000101"}};
+  const TextsByField setup = {{61, "Firm"},       {64, "Town"},      {65, "IL"},
+                              {67, "3125550100"}, {69, "009999999"}, {70, "000000101"}};
   for (const auto& [field, text] : setup) block.SetupFields.Set(field, text);
-  ExpectLines(*this, {{13, "Town, IL"}, {16, "(312)555-0100"}, {17, "X"}, {18, "000-00-0101"},
-                      {21, "312-555-0100"}, {26, "00-9999999"}, {27, "000000101"}});
+  ExpectLines(*this, {{13, "Town, IL"},
+                      {16, "(312)555-0100"},
+                      {17, "X"},
+                      {18, "000-00-0101"},
+                      {21, "312-555-0100"},
+                      {26, "00-9999999"},
+                      {27, "000000101"}});
   block.SetupFields.Set(81, "Y");
   ExpectLines(*this, {{17, " "}, {27, "000-00-0101"}});
   Set({{"B3", "RR"}});
   ExpectLines(*this, {{10, "Firm"}, {17, ""}, {18, ""}, {19, "00-9999999"}, {26, ""}});
 
   disk.WriteFile("PREP.DAT", FitTo("PAT", 157) + FitTo("RR   Robin", 44) + "Y       001111111" +
-                                 FitTo("Branch", 60) + FitTo("Elsewhere", 20) + FitTo("WI53000", 16));
-  ExpectLines(*this, {{10, "Branch"}, {11, "Robin"}, {14, "Elsewhere, WI  53000"}, {16, ""}, {17, "X"},
-                      {18, "000-00-0101"}, {19, "00-1111111"}, {26, "001111111"}});
+                                 FitTo("Branch", 60) + FitTo("Elsewhere", 20) +
+                                 FitTo("WI53000", 16));
+  ExpectLines(*this, {{10, "Branch"},
+                      {11, "Robin"},
+                      {14, "Elsewhere, WI  53000"},
+                      {16, ""},
+                      {17, "X"},
+                      {18, "000-00-0101"},
+                      {19, "00-1111111"},
+                      {26, "001111111"}});
   FedPrep(ctx);
   EXPECT_EQ(block.PreparerKey, "Robin");
   block.SetupFields.Set(74, "Y");
@@ -264,9 +306,9 @@ TEST_F(PrintRun, YearValuesGiveTheMarginalRateAndDueDate) {
     Amount income, percent;
   };
   block.A.Set(611, "2");
-  for (const Case& c : {Case{false, 1, 23'350, 15}, Case{false, 0, 23'350.01_amt, 28},
-                        Case{false, 4, 80'750, 28}, Case{true, 2, 60'000, 31},
-                        Case{true, 5, 130'000, 39.6_amt}, Case{true, 6, 39'000, 15}}) {
+  for (const Case& c :
+       {Case{false, 1, 23'350, 15}, Case{false, 0, 23'350.01_amt, 28}, Case{false, 4, 80'750, 28},
+        Case{true, 2, 60'000, 31}, Case{true, 5, 130'000, 39.6_amt}, Case{true, 6, 39'000, 15}}) {
     block.A.Set(609, c.nonresident ? "Y" : "");
     block.FilingStatus = c.status;
     SetAmounts({{43, 0}, {402, 0}, {142, 100}, {145, -30}});

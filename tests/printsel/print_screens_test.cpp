@@ -23,11 +23,11 @@ TEST(MarkingList, MovesWrapsAndSearches) {
     int current, bar_row;
   };
   const Case cases[] = {
-      {{"Up"}, 30, 12},           {{"End", "Down"}, 1, 1},
-      {{"Down", "PgDn"}, 14, 2},  {{"Down", "PgDn", "PgDn"}, 20, 2},
-      {{"End", "PgUp"}, 18, 12},  {{"Down", "PgUp"}, 1, 1},
-      {{"2", "2"}, 20, 12},       {{"2", "2", "f"}, 4, 1},
-      {{"c"}, 26, 12},            {{"E", "z", "0"}, 29, 12},
+      {{"Up"}, 30, 12},          {{"End", "Down"}, 1, 1},
+      {{"Down", "PgDn"}, 14, 2}, {{"Down", "PgDn", "PgDn"}, 20, 2},
+      {{"End", "PgUp"}, 18, 12}, {{"Down", "PgUp"}, 1, 1},
+      {{"2", "2"}, 20, 12},      {{"2", "2", "f"}, 4, 1},
+      {{"c"}, 26, 12},           {{"E", "z", "0"}, 29, 12},
   };
   for (const Case& c : cases) {
     ScriptedConsole console;
@@ -143,8 +143,8 @@ TEST_F(Destination, PrinterSettingsAreCompletedCheckedAndStoredOnF10) {
   EXPECT_EQ(control().PrinterType, before.PrinterType);
 
   // The second printer cannot be PREPRINTED, and no port may be left empty.
-  Print({"1", "Alt-C", "p", "Enter", "F3", "Tab", "2", "Tab", "p", "Down", "i", "Down", "Down", "l",
-       "F6", "3", "F1", "Esc", "F10", "x"});
+  Print({"1", "Alt-C", "p",    "Enter", "F3", "Tab", "2",  "Tab", "p",   "Down",
+         "i", "Down",  "Down", "l",     "F6", "3",   "F1", "Esc", "F10", "x"});
   EXPECT_THAT(console.screens(), Contains(HasSubstr("║  F10 ...........:  Begin Download")));
   const int expected[][3] = {{1, 4, 2}, {2, 3, 1}, {3, 1, 3}, {4, 1, 3}, {9, 2, 1}};
   for (const auto& [printer, type, port] : expected) {

@@ -28,8 +28,8 @@ using StandIns = std::map<std::string, std::function<std::string(Context&)>>;
 
 StandIns StandInsFor(const LaunchOptions& options) {
   if (options.proof_file.empty()) return {};
-  const auto print = std::bind_front(&ProofPrinter::Resume,
-                                     std::make_shared<ProofPrinter>(options.proof_file));
+  const auto print =
+      std::bind_front(&ProofPrinter::Resume, std::make_shared<ProofPrinter>(options.proof_file));
   return {{"TIBROLAN", print}, {"KURDELO", print}};
 }
 
