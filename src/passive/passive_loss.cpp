@@ -8,14 +8,13 @@
 #include "passive/requirement.h"
 #include "passive/results.h"
 #include "shared/amounts.h"
+#include "shared/carryforward_file.h"
 
 namespace tax95 {
 namespace passive {
 namespace {
 
 constexpr char kWorksheetFile[] = ".SP3";
-constexpr char kAmtWorksheetFile[] = ".SP4";
-constexpr char kPtpWorksheetFile[] = ".SP5";
 
 // The passes stand between calculation pass 1 and its successor.
 constexpr int kPrecedingPass = 1;

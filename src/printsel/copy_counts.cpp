@@ -33,9 +33,6 @@ constexpr int kShelterCounts[] = {1772, 787};
 constexpr int kFirstRecaptureCount = 444;
 constexpr int kLastRecaptureCount = 448;
 
-constexpr int kSheltersOnPage = 10;
-constexpr int kChildAgeLimit = 14;
-
 // The usual upper bounds of AuxTableC, AuxTableD and AuxTableE.
 constexpr int kSaleListSize = 60;
 constexpr int kChildListSize = 10;
@@ -75,15 +72,6 @@ File OpenDataFile(Context& ctx, int form) {
 std::vector<int> WithData(File& file, std::vector<int> records) {
   std::erase_if(records, [&](int record) { return IsBlank(file.ReadRecord(record)); });
   return records;
-}
-
-std::vector<int> ElectedChildren(const Block& block) {
-  const std::string new_year = "0101" + PadLeft(IntText(IntOf(block.TaxYear) + 1), 2, '0');
-  std::vector<int> children = Flagged(block, kChildElections, 'Y');
-  std::erase_if(children, [&](int child) {
-    return Age(new_year, block.C(kFirstChildBirthDate + child - 1)) >= kChildAgeLimit;
-  });
-  return children;
 }
 
 // When one form is asked for by name, any business may be the one meant.
@@ -166,6 +154,15 @@ int RecordOfCopy(const Block& block, const FormMasterRow& row, int copy) {
 }
 
 std::vector<int> InstallmentSales(const Block& block) { return Flagged(block, kSaleFlags, 'I'); }
+
+std::vector<int> ElectedChildren(const Block& block) {
+  const std::string new_year = "0101" + PadLeft(IntText(IntOf(block.TaxYear) + 1), 2, '0');
+  std::vector<int> children = Flagged(block, kChildElections, 'Y');
+  std::erase_if(children, [&](int child) {
+    return Age(new_year, block.C(kFirstChildBirthDate + child - 1)) >= kChildAgeLimit;
+  });
+  return children;
+}
 
 std::vector<int> Casualties(const Block& block, bool personal_use) {
   return Flagged(block, kCasualtySections, personal_use ? 'P' : 'B');

@@ -16,10 +16,16 @@ int RecordOfCopy(const Block& block, const FormMasterRow& row, int copy);
 
 // The Form 4797 properties that are flagged as installment sales.
 std::vector<int> InstallmentSales(const Block& block);
+// The dependents under 14 whose income the parents report on Form 8814.
+constexpr int kChildAgeLimit = 14;
+std::vector<int> ElectedChildren(const Block& block);
 // The casualty events of personal-use property (Section A of Form 4684), or of business property.
 std::vector<int> Casualties(const Block& block, bool personal_use);
 // The texts of the preparer's notes.
 std::vector<std::string> Notes(const Block& block);
+
+// Form 8271.
+constexpr int kSheltersOnPage = 10;
 
 // Form 4797, Part III.
 constexpr int kRecapturesOnPage = 4;

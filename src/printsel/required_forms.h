@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "shared/context.h"
 
@@ -14,5 +15,8 @@ constexpr int kNeeded = -1;  // the print selection counts the copies itself
 // `code` is the form's code in the form master list, trimmed and in upper case. A code that no rule
 // knows is not needed.
 int FormRequired(Context& ctx, std::string_view code);
+
+// Every code that has a rule.
+std::vector<std::string_view> RequiredFormCodes();
 
 }  // namespace tax95

@@ -19,6 +19,10 @@ namespace tax95 {
 constexpr char kRegularCarryforward = 'P';
 constexpr char kAmtCarryforward = 'A';
 
+// The extensions of the worksheets that the passive loss passes write beside them.
+inline constexpr char kAmtWorksheetFile[] = ".SP4";
+inline constexpr char kPtpWorksheetFile[] = ".SP5";
+
 // The client base may end in its "." or not.
 std::string CarryforwardPath(std::string_view client_base, char letter, std::string_view year);
 
