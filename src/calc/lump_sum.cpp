@@ -24,14 +24,13 @@ struct Recipient {
   LumpSumShares ordinary_income;
 };
 constexpr Recipient kRecipients[] = {
-    {382, 1048, 1127, kTaxpayer.birth_date, 1066, kTaxpayerLumpSum},
-    {395, 1055, 1175, kSpouse.birth_date, 1067, kSpouseLumpSum}};
+    {kTaxpayerLumpSumAnswers, 1048, 1127, kTaxpayer.birth_date, 1066, kTaxpayerLumpSum},
+    {kSpouseLumpSumAnswers, 1055, 1175, kSpouse.birth_date, 1067, kSpouseLumpSum}};
 
 // The answers 1 to 9 are the questions of Part I.
 constexpr int kAllowsTenYearOption = 2;
 constexpr int kElectsCapitalGain = 10;
 constexpr int kClaimsDeathBenefit = 11;
-constexpr int kElectsAveraging = 12;
 
 enum Entry { kTotalTaxable = 2, kCapitalGainPart, kAnnuityValue, kEstateTax, kDeathBenefit };
 
@@ -107,9 +106,9 @@ class LumpSumForm {
   LumpSumForm(Block& block, const Recipient& person) : block_(block), person_(person) {}
 
   void Calculate() {
-    if (!IsEligible()) return;
+    if (DisqualifyingQuestion(block_, person_.answers)) return;
     if (Yes(kElectsCapitalGain)) ElectCapitalGain();
-    if (Yes(kElectsAveraging)) {
+    if (Yes(kElectsLumpSumAveraging)) {
       ElectAveraging();
       block_.Amounts(kLumpSumTax) += At(kTotalTax);
     } else {
@@ -125,11 +124,6 @@ class LumpSumForm {
   Amount& At(int line) { return block_.Amounts(person_.lines + line); }
   void Put(int first_line, std::initializer_list<Amount> lines) {
     PutLines(block_.Amounts, person_.lines + first_line, lines);
-  }
-
-  bool IsEligible() const {
-    return !Yes(1) && (Yes(2) || Yes(8)) && Yes(3) && (Yes(4) || Yes(5)) &&
-           (Yes(5) || Yes(6) || Yes(7) || Yes(8)) && !Yes(9);
   }
 
   bool HasTenYearOption() const {
@@ -221,6 +215,17 @@ class LumpSumForm {
 };
 
 }  // namespace
+
+std::optional<int> DisqualifyingQuestion(const Block& block, int answers) {
+  const auto yes = [&](int question) { return IsY(block.A(answers + question)); };
+  if (yes(1)) return 1;
+  if (!yes(2) && !yes(8)) return 2;
+  if (!yes(3)) return 3;
+  if (!yes(4) && !yes(5)) return 5;
+  if (!yes(5) && !yes(6) && !yes(7) && !yes(8)) return 8;
+  if (yes(9)) return 9;
+  return std::nullopt;
+}
 
 void Calc4972(Context& ctx) {
   Block& block = ctx.block;

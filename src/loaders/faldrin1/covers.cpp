@@ -1,14 +1,12 @@
 // The cover pages of a printed return. Their eight lines arrive filled; the last four are the
 // firm's.
 #include "loaders/faldrin1/pages.h"
+#include "shared/setup_fields.h"
 
 namespace tax95 {
 namespace {
 
-// Elements of SetupFields.
-constexpr int kFirmName = 61;
-constexpr int kPreparerName = 62;
-constexpr int kOmitFirmFromCover = 115;
+constexpr int kOmitFirmFromCover = 115;  // of SetupFields
 
 constexpr int kFirstFirmLine = 5;
 constexpr int kLastLine = 8;
@@ -19,8 +17,8 @@ bool OmitsFirm(const Block& ret) { return TrimRight(ret.SetupFields(kOmitFirmFro
 
 void FillCover(Page& page, const Block& ret) {
   if (OmitsFirm(ret)) return page.EmptyRange(kFirstFirmLine, kLastLine);
-  const std::string preparer = TrimText(ret.SetupFields(kPreparerName));
-  page.Put(kFirstFirmLine, preparer.empty() ? TrimRight(ret.SetupFields(kFirmName)) : preparer);
+  const std::string preparer = TrimText(ret.SetupFields(setup::kPreparer));
+  page.Put(kFirstFirmLine, preparer.empty() ? TrimRight(ret.SetupFields(setup::kFirm)) : preparer);
 }
 
 void FillCenteredCover(Page& page, const Block& ret) {

@@ -10,6 +10,7 @@
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
 #include "shared/return_lines.h"
+#include "shared/setup_fields.h"
 
 namespace tax95 {
 namespace {
@@ -25,8 +26,6 @@ constexpr FilingStatusFields kFilingStatus{.single = 12,
 constexpr int kDependentRows[] = {23, 28, 32, 36, 40, 45, 49};
 constexpr PreparerArea kPreparerArea{43, 50};
 
-constexpr int kFirmCity = 64;  // of SetupFields
-constexpr int kFirmState = 65;
 
 constexpr int kUnusedStatement = 29;  // never needed; asking clears its flag
 
@@ -106,8 +105,8 @@ void FillPayments(Page& page, const Block& ret) {
 // The firm's city prints even where the practice omits the rest of the area.
 void FillPreparer(Page& page, const Block& ret) {
   FillPreparerArea(page, ret, kPreparerArea);
-  const std::string city = TrimText(ret.SetupFields(kFirmCity));
-  const std::string state = TrimRight(ret.SetupFields(kFirmState));
+  const std::string city = TrimText(ret.SetupFields(setup::kCity));
+  const std::string state = TrimRight(ret.SetupFields(setup::kState));
   page.PutIf(!city.empty() && !state.empty(), 49, city + ", " + state);
   EmptyIfPreparerIsUnpaid(page, ret, kPreparerArea);
 }

@@ -39,6 +39,10 @@ void Page::PutIf(bool condition, int field, std::string_view text) {
   if (condition) Put(field, text);
 }
 
+void Page::PutCharacters(int first_field, std::string_view text) {
+  for (int field = first_field; const char character : text) Put(field++, Repeat(character, 1));
+}
+
 void Page::WriteIn(int field, const Entry& entry, int width) {
   Put(field, AmtLine(entry.description, entry.amount, width));
 }
@@ -76,6 +80,10 @@ void Page::CheckBoxIfAnswered(std::string_view answer, YesNoBoxes boxes) {
 void Page::MarkYesOrNo(bool yes, YesNoBoxes boxes) {
   const int field = yes ? boxes.yes : boxes.no;
   MarkIf(field > 0, field);
+}
+
+void Page::MarkChoice(std::string_view answer, std::string_view choices, int first_box) {
+  for (int box = first_box; const char choice : choices) MarkIf(First(answer) == choice, box++);
 }
 
 void Page::FmtSsnField(int field) {

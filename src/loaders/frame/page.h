@@ -35,6 +35,7 @@ class Page {
   void PutWithSignBlank(int field, Amount amount);  // " 1234", "-20.5"
   void Center(int field);                           // the text that the field holds
   void PutIf(bool condition, int field, std::string_view text);
+  void PutCharacters(int first_field, std::string_view text);  // one in each field
 
   // Write-in lines: a description, and its amount ending in column `width`.
   void WriteIn(int field, const Entry& entry, int width);
@@ -53,6 +54,8 @@ class Page {
   void CheckBoxN(std::string_view answer, YesNoBoxes boxes);
   void CheckBoxIfAnswered(std::string_view answer, YesNoBoxes boxes);
   void MarkYesOrNo(bool yes, YesNoBoxes boxes);
+  // A row of boxes from `first_box` on, one for each character of `choices`.
+  void MarkChoice(std::string_view answer, std::string_view choices, int first_box);
 
   // Separators for a number that stands in the field as plain digits.
   void FmtSsnField(int field);

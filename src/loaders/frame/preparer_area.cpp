@@ -7,28 +7,25 @@ namespace {
 
 constexpr int kOmitPreparerArea = 74;   // of SetupFields
 constexpr int kPrintDate = 76;          // of SetupFields
-constexpr int kTodaysDate = 23;         // of HeaderText
-constexpr int kHasPreparerCode = 1014;  // in A
-constexpr int kPreparerCode = 3;        // in B
+
+}  // namespace
 
 bool IsUnpaidPreparer(std::string_view code) {
   return IsOneOf(Upper(TrimText(code)), {"TCEX", "TC", "TCE", "TCX", "VITA", "VITAT", "SELFH",
                                          "IRSP", "IRSR", "OUT", "SELF"});
 }
 
-}  // namespace
-
 bool PrintsPreparationDate(const Block& ret) { return IsY(ret.SetupFields(kPrintDate)); }
 
 bool OmitsPreparerArea(const Block& ret) { return IsY(ret.SetupFields(kOmitPreparerArea)); }
 
 void FillPreparerArea(Page& page, const Block& ret, PreparerArea area) {
-  page.Put(area.first, PrintsPreparationDate(ret) ? ret.HeaderText(kTodaysDate) : "");
+  page.Put(area.first, PrintsPreparationDate(ret) ? ret.HeaderText(header::kSignedOn) : "");
   if (OmitsPreparerArea(ret)) page.EmptyRange(area.first, area.last);
 }
 
 void EmptyIfPreparerIsUnpaid(Page& page, const Block& ret, PreparerArea area) {
-  if (IsY(ret.A(kHasPreparerCode)) && IsUnpaidPreparer(ret.B(kPreparerCode))) {
+  if (IsY(ret.A(preparer::kHasCode)) && IsUnpaidPreparer(ret.B(preparer::kCode))) {
     page.EmptyRange(area.first, area.last);
   }
 }
