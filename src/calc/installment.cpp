@@ -183,7 +183,7 @@ void AddBusinessSales(Context& ctx) {
   if (!sales.exists()) return;
   for (int number = 1; number <= kSaleRows; ++number) {
     const SaleRow row = ReadSaleRow(block, number);
-    if (!row.IsInstallmentSale() || (!Present(row.description) && !Present(row.sold))) continue;
+    if (!GoesOnForm6252(row)) continue;
     const InstallmentLines lines = Calc6252C(ctx, sales, number, detail_rows);
     const std::string& code = block.A(business::kDestination);
     PostIncome(block.Amounts, lines, Present(code) ? First(code) : Form4797Code(row),
@@ -254,6 +254,10 @@ InstallmentLines Calc6252B(const Block& block) {
                        .is_capital_asset = true};
   InstallmentForm form(block, home::kCells, sale);
   return form.PartI().gain > 0 ? form.Complete() : form.PartI();
+}
+
+bool GoesOnForm6252(const SaleRow& row) {
+  return row.IsInstallmentSale() && (Present(row.description) || Present(row.sold));
 }
 
 InstallmentLines Calc6252C(Context& ctx, FormRecords& sales, int row, int detail_rows) {

@@ -6,6 +6,7 @@
 namespace tax95 {
 
 class FormRecords;
+struct SaleRow;
 
 // In the order of Amounts 1350 to 1370.
 struct InstallmentLines {
@@ -31,6 +32,9 @@ InstallmentLines Calc6252A(const Block& block);
 
 // The main home.
 InstallmentLines Calc6252B(const Block& block);
+
+// Whether a row of Form 4797 is flagged as an installment sale and names or dates one.
+bool GoesOnForm6252(const SaleRow& row);
 
 // Row 1 to 60 of Form 4797. Loads the row's record from `sales` (form::k6252For4797), and its
 // property details when `row` is at most `detail_rows`; the recapture is worked in Amounts 1048 to

@@ -11,7 +11,7 @@ struct SaleCells {
   int mortgages, expenses, profit_percent, payments, earlier_payments;  // in C
   int resale_price, first_contract_price, ordinary_income;              // in C
   int resold, resale_exception;                                         // in A
-int resold_on;  // in C
+  int resold_on;                                                        // in C
 };
 
 namespace home {
@@ -22,9 +22,9 @@ constexpr SaleCells kCells{.mortgages = 2565,
                            .first_contract_price = 2569,
                            .resold = 1035,
                            .resale_exception = 1036,
-.resold_on = 2567};
+                           .resold_on = 2567};
 constexpr int kAcquired = 2564, kSold = 403;  // in C
-constexpr int kRelatedParty = 117;  // in H, two lines
+constexpr int kRelatedParty = 117;            // in H, two lines
 }  // namespace home
 
 namespace business {
@@ -38,11 +38,11 @@ constexpr SaleCells kCells{.mortgages = 2575,
                            .ordinary_income = 412,
                            .resold = 1042,
                            .resale_exception = 1043,
-.resold_on = 2580};
+                           .resold_on = 2580};
 constexpr int kRecapture = 411;                         // in C
 constexpr int kDestination = 1038, kDefersProfit = 94;  // in A
-constexpr int kRelatedParty = 119;  // in H, two lines
-constexpr int kMarketableSecurity = 1041;  // in A
+constexpr int kRelatedParty = 119;                      // in H, two lines
+constexpr int kMarketableSecurity = 1041;               // in A
 }  // namespace business
 
 namespace general {
@@ -56,13 +56,13 @@ constexpr SaleCells kCells{.mortgages = 1156,
                            .ordinary_income = 413,
                            .resold = 425,
                            .resale_exception = 426,
-.resold_on = 1163};
+                           .resold_on = 1163};
 constexpr int kAcquired = 1153, kSold = 1154;                                 // in C
 constexpr int kPrice = 1155, kCost = 1157, kDepreciation = 1158;              // in C
 constexpr int kToRelatedParty = 420, kDestination = 421, kDefersProfit = 96;  // in A
-constexpr int kMarketableSecurity = 424;  // in A
-constexpr int kDescription = 53;  // in F
-constexpr int kRelatedParty = 68;  // in H, two lines
+constexpr int kMarketableSecurity = 424;                                      // in A
+constexpr int kDescription = 53;                                              // in F
+constexpr int kRelatedParty = 68;                                             // in H, two lines
 }  // namespace general
 
 inline bool GoesToScheduleD(const Block& block) {

@@ -6,27 +6,11 @@
 #include "shared/answers.h"
 #include "shared/formatting.h"
 #include "shared/names.h"
+#include "shared/practice.h"
 #include "shared/preparer_file.h"
 
 namespace tax95 {
 namespace {
-
-// Elements of SetupFields.
-namespace setup {
-constexpr int kFirm = 61;
-constexpr int kPreparer = 62;
-constexpr int kAddress = 63;
-constexpr int kCity = 64;
-constexpr int kState = 65;
-constexpr int kZip = 66;
-constexpr int kPhone = 67;
-constexpr int kSecondPhone = 68;
-constexpr int kEin = 69;
-constexpr int kSsn = 70;
-constexpr int kNoPreparerBlock = 74;
-constexpr int kDatesSignature = 76;
-constexpr int kSeveralPreparers = 81;
-}  // namespace setup
 
 // Elements of HeaderText beside those that the loaders read.
 namespace line {
@@ -40,12 +24,9 @@ constexpr int kFirmCityState = 13;
 constexpr int kFirmCityStateZip = 14;
 constexpr int kFirmZip = 15;
 constexpr int kFirmPhone = 16;
-constexpr int kSelfEmployed = 17;
-constexpr int kPreparerSsn = 18;
 constexpr int kFirmEin = 19;
 constexpr int kPreparedOn = 20;
 constexpr int kDashedPhone = 21;
-constexpr int kSignedOn = 23;
 constexpr int kSecondPhone = 24;
 constexpr int kToday = 25;
 constexpr int kEinOrSsn = 26;
@@ -137,17 +118,17 @@ class PreparerBlock {
   void SetOnlyPreparer() {
     SetSetupNumbers();
     lines_(line::kSsnOrEin) = IsBlank(ssn_) ? InDash(TrimText(ein_), 'E') : TrimText(ssn_);
-    if (!IsBlank(ssn_)) lines_(line::kSelfEmployed) = "X";
+    if (!IsBlank(ssn_)) lines_(header::kSelfEmployed) = "X";
   }
 
   void SetUnnamedPreparer() {
     SetSetupNumbers();
     lines_(line::kSsnOrEin) = IsBlank(ssn_) ? InDash(ein_, 'E') : InDash(ssn_, 'S');
-    lines_(line::kSelfEmployed) = " ";
+    lines_(header::kSelfEmployed) = " ";
   }
 
   void SetFromRecord(const PreparerRecord& preparer) {
-    if (IsY(preparer.self_employed)) lines_(line::kSelfEmployed) = "X";
+    if (IsY(preparer.self_employed)) lines_(header::kSelfEmployed) = "X";
     if (Present(preparer.name)) lines_(line::kPreparer) = TrimRight(preparer.name);
     if (Present(preparer.firm)) {
       lines_(line::kFirm) = TrimRight(preparer.firm);
@@ -160,7 +141,7 @@ class PreparerBlock {
   }
 
   void Punctuate() {
-    lines_(line::kPreparerSsn) = InDash(lines_(line::kPreparerSsn), 'S');
+    lines_(header::kPreparerSsn) = InDash(lines_(header::kPreparerSsn), 'S');
     lines_(line::kFirmEin) = InDash(lines_(line::kFirmEin), 'E');
     const std::string& phone = setup_(setup::kPhone);
     std::string& dashed = lines_(line::kDashedPhone) = TrimText(phone);
@@ -179,7 +160,7 @@ class PreparerBlock {
   }
 
   void SetSetupNumbers() {
-    lines_(line::kPreparerSsn) = TrimText(ssn_);
+    lines_(header::kPreparerSsn) = TrimText(ssn_);
     lines_(line::kEinOrSsn) = IsBlank(ein_) ? InDash(ssn_, 'S') : InDash(ein_, 'E');
   }
 
@@ -190,7 +171,7 @@ class PreparerBlock {
     const std::string ein = Present(preparer.ein) ? TrimRight(preparer.ein) : InDash(ein_, 'E');
     const std::string ssn = TrimText(Present(preparer.ssn) ? preparer.ssn.str() : ssn_);
     if (has_ein) lines_(line::kFirmEin) = ein;
-    if (has_ssn) lines_(line::kPreparerSsn) = ssn;
+    if (has_ssn) lines_(header::kPreparerSsn) = ssn;
     lines_(line::kEinOrSsn) = has_ein ? ein : InDash(ssn, 'S');
     lines_(line::kSsnOrEin) = has_ssn ? ssn : ein;
   }
@@ -241,7 +222,7 @@ void LoadHeaderLines(Context& ctx) {
   }
 
   const std::string today = lines(line::kToday) = Today(ctx.clock);
-  if (IsY(block.SetupFields(setup::kDatesSignature))) lines(line::kSignedOn) = today;
+  if (IsY(block.SetupFields(setup::kDatesSignature))) lines(header::kSignedOn) = today;
   if (!IsY(block.SetupFields(setup::kNoPreparerBlock))) {
     lines(line::kPreparedOn) = today;
     SetPreparerLines(ctx);

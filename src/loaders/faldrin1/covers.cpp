@@ -1,7 +1,7 @@
 // The cover pages of a printed return. Their eight lines arrive filled; the last four are the
 // firm's.
 #include "loaders/faldrin1/pages.h"
-#include "shared/setup_fields.h"
+#include "shared/practice.h"
 
 namespace tax95 {
 namespace {

@@ -9,8 +9,8 @@
 #include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
+#include "shared/practice.h"
 #include "shared/return_lines.h"
-#include "shared/setup_fields.h"
 
 namespace tax95 {
 namespace {
@@ -25,7 +25,6 @@ constexpr FilingStatusFields kFilingStatus{.single = 12,
                                            .year_spouse_died = 19};
 constexpr int kDependentRows[] = {23, 28, 32, 36, 40, 45, 49};
 constexpr PreparerArea kPreparerArea{43, 50};
-
 
 constexpr int kUnusedStatement = 29;  // never needed; asking clears its flag
 

@@ -26,7 +26,9 @@ constexpr int kComputed = 3409, kAllowed = 3414;  // plus the copy: before and a
 }  // namespace farm_rental
 
 // The rows of line 30 are not evenly numbered.
-int NextExpenseRow(int field) { return field + (field == 43 || field == 46 || field == 53 ? 3 : 2); }
+int NextExpenseRow(int field) {
+  return field + (field == 43 || field == 46 || field == 53 ? 3 : 2);
+}
 
 // Line 30.
 void ListFarmRentalExpenses(Page& page, const Block& ret) {

@@ -1,37 +1,30 @@
 // The jobs, research and mortgage interest credits, and the minimum tax that limits them.
-#include "calc/business_credit.h"
 #include "loaders/faldrin6/pages.h"
+#include "loaders/frame/business_credit.h"
 #include "loaders/frame/tax_lines.h"
 #include "loaders/statements/form1040_lists.h"
-#include "platform/number_text.h"
 #include "shared/answers.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kElectsReducedCredit = 500;              // in A
+constexpr int kResearchCredit = 1398;
+constexpr int kElectsReducedCredit = 500;             // in A
 constexpr int kHomeAddress = 14, kHomeCityLine = 15;  // in H: the home of Form 8396
-
-// The credit for fuel from a nonconventional source comes off the tax before a business credit.
-Amount FuelCredit(const Block& ret) {
-  return AmountOf(ret.C(kFuelCreditCell)) + ret.Amounts(amount::kK1FuelCredit);
-}
 
 }  // namespace
 
 void FillForm5884(Page& page, const Block& ret) {
-  page.Put(14, FuelCredit(ret));
-  if (NeedsForm3800(ret)) page.EmptyRange(7, 22);
+  FillTaxLiabilityLimit(page, ret, 7);
   page.SuppList("3800", 13, 14);
 }
 
 void FillForm6765Page1(Page& page, const Block& ret) {
   page.PutIf(IsY(ret.A(kElectsReducedCredit)), 33, "Sec. 280C");
-  const bool orphan_drug_only = RoundsToNonZero(ret.Amounts(amount::kOrphanDrugCredit)) &&
-                                ret.Amounts(amount::kResearchCredit) == 0;
+  const bool orphan_drug_only =
+      RoundsToNonZero(ret.Amounts(amount::kOrphanDrugCredit)) && ret.Amounts(kResearchCredit) == 0;
   if (orphan_drug_only) page.EmptyRange(3, 21);
-  if (NeedsForm3800(ret)) return page.EmptyRange(22, 38);
-  page.Put(29, FuelCredit(ret));
+  FillTaxLiabilityLimit(page, ret, 22, 17);
 }
 
 void FillForm6765Page2(Page& page, const Block& ret) {

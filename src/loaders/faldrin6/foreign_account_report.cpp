@@ -56,7 +56,8 @@ struct OwnerLineFields {
   char kind;
   int statement, box;
 };
-constexpr OwnerLineFields kLine5{kSignatureAuthorityAccount, statement::kSignatureAuthorityAccounts, 11};
+constexpr OwnerLineFields kLine5{kSignatureAuthorityAccount, statement::kSignatureAuthorityAccounts,
+                                 11};
 constexpr OwnerLineFields kLine6{kDomesticEntityAccount, statement::kDomesticEntityAccounts, 16};
 
 void FillOwner(Page& page, const Block& ret, const OwnerLineFields& line) {
@@ -89,9 +90,9 @@ void FillOwnAccount(Page& page, const Block& ret) {
   for (int text = 57; const int field : {26, 28, 31, 30, 32}) {
     page.Put(field, TrimRight(ret.G(text++)));
   }
-  page.MarkChoice(ret.A(kAccountType), "123", 33);
+  page.MarkChoice(First(ret.A(kAccountType)), "123", 33);
   page.PutIf(ret.A(kAccountType) == "3", 36, TrimRight(ret.E(kOtherAccountType)));
-  page.MarkChoice(ret.A(kMaximumValue), "1234", 37);
+  page.MarkChoice(First(ret.A(kMaximumValue)), "1234", 37);
 }
 
 }  // namespace

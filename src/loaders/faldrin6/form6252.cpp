@@ -70,7 +70,7 @@ void MarkResaleException(Page& page, const Block& ret, const SaleCells& cells,
   const std::string& code = ret.A(cells.resale_exception);
   page.MarkIf(code == "1", 36);
   page.PutIf(code == "1", 37, InDash(ret.C(cells.resold_on), 'D'));
-  page.MarkChoice(code, later_codes, kAfterLastBox - Length(later_codes));
+  page.MarkChoice(First(code), later_codes, kAfterLastBox - Length(later_codes));
 }
 
 // Lines 30 to 37.
@@ -94,9 +94,12 @@ bool IsPastPartIII(const Block& ret, std::string_view sold) {
 // The main home and the rows of Form 4797 are not asked about the buyer: any entry in Part III
 // makes the buyer a related party.
 bool HasPartIIIEntry(const Block& ret, const SaleCells& cells, int related_party) {
-  const std::string_view entries[] = {ret.H(related_party),      ret.H(related_party + 1),
-                                      ret.A(cells.resold),       ret.A(cells.resale_exception),
-                                      ret.C(cells.resold_on),    ret.C(cells.resale_price),
+  const std::string_view entries[] = {ret.H(related_party),
+                                      ret.H(related_party + 1),
+                                      ret.A(cells.resold),
+                                      ret.A(cells.resale_exception),
+                                      ret.C(cells.resold_on),
+                                      ret.C(cells.resale_price),
                                       ret.C(cells.first_contract_price)};
   return std::ranges::any_of(entries, Present);
 }
@@ -179,7 +182,7 @@ void FillForm6252ForProperty(Page& page, const Block& ret) {
   if (!sales.exists()) return;
   const int number = ret.AuxTableC(page.copy());
   const SaleRow row = ReadSaleRow(ret, number);
-  if (!row.IsInstallmentSale() || (!Present(row.description) && !Present(row.sold))) return;
+  if (!GoesOnForm6252(row)) return;
   FillBusinessSale(page, ret, row, Calc6252C(page.ctx(), sales, number, detail_rows));
 }
 

@@ -7,14 +7,14 @@ namespace {
 
 namespace section_a {
 constexpr int kItems = 5;
-constexpr int kFirstItem = 70;                      // in H
-constexpr int kHasOtherInformation = 432;           // in A
+constexpr int kFirstItem = 70;                    // in H
+constexpr int kHasOtherInformation = 432;         // in A
 constexpr int kRestrictions[] = {435, 436, 437};  // in A
 }  // namespace section_a
 
 namespace section_b {
 constexpr int kItems = 4;
-constexpr int kFirstItem = 70;       // in F
+constexpr int kFirstItem = 70;      // in F
 constexpr int kPropertyKind = 438;  // in A
 // The letters of the kinds, in the order of their boxes.
 constexpr std::string_view kPropertyKinds = "ARGSLCBO";
@@ -47,7 +47,7 @@ void FillForm8283SectionA(Page& page, const Block& ret) {
 
 void FillForm8283SectionB(Page& page, const Block& ret) {
   using namespace section_b;
-  page.MarkChoice(ret.A(kPropertyKind), kPropertyKinds, 3);
+  page.MarkChoice(First(ret.A(kPropertyKind)), kPropertyKinds, 3);
   for (int row = 0; row < kItems; ++row) {
     if (IsBlank(ret.F(kFirstItem + row))) {
       EmptyRow(page, 11, 3, row);

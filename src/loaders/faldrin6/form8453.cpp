@@ -4,17 +4,17 @@
 #include "loaders/frame/preparer_area.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
+#include "shared/practice.h"
 #include "shared/preparer_file.h"
 #include "shared/return_lines.h"
-#include "shared/setup_fields.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kReturnEfin = 1446;                        // in C: overrides the practice's
-constexpr int kPhones[] = {9, 255};                      // in D, the better one first
-constexpr int kRoutingNumber = 252;                      // in D
-constexpr int kAccountNumber = 25;                       // in E
+constexpr int kReturnEfin = 1446;                           // in C: overrides the practice's
+constexpr int kPhones[] = {9, 255};                         // in D, the better one first
+constexpr int kRoutingNumber = 252;                         // in D
+constexpr int kAccountNumber = 25;                          // in E
 constexpr int kAccountType = 110, kAccountOwnership = 112;  // in A
 constexpr int kEfinLength = 6, kRoutingLength = 9, kAccountLength = 17;
 
@@ -89,9 +89,9 @@ void FillOriginatorOf(Page& page, const Block& ret, const std::string& efin) {
     page.Put(kOriginatorSsn, InDash(ret.SetupFields(setup::kSsn), 'S'));
     return PutPracticeAsOriginator(page, ret);
   }
-  const auto originator = FindPreparer(page.ctx().disk, ret.DataDir, [&](const PreparerRecord& person) {
-    return TrimText(person.efin) == efin;
-  });
+  const auto originator =
+      FindPreparer(page.ctx().disk, ret.DataDir,
+                   [&](const PreparerRecord& person) { return TrimText(person.efin) == efin; });
   if (!originator) return;
   Empty(page, kOriginator);
   PutPreparer(page, ret, kOriginator, *originator);
@@ -147,8 +147,8 @@ void FillHeading(Page& page, const Block& ret) {
 void FillDirectDeposit(Page& page, const Block& ret) {
   page.PutCharacters(28, Left(ret.D(kRoutingNumber), kRoutingLength));
   page.PutCharacters(37, Left(ret.E(kAccountNumber), kAccountLength));
-  page.MarkChoice(ret.A(kAccountType), "CS", 54);
-  page.MarkChoice(ret.A(kAccountOwnership), "TSJ", 56);
+  page.MarkChoice(First(ret.A(kAccountType)), "CS", 54);
+  page.MarkChoice(First(ret.A(kAccountOwnership)), "TSJ", 56);
   page.MarkYesOrNo(ret.Amounts(1417) != 0 && IsY(ret.A(111)), {59, 60});
 }
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "calc/annuity.h"
 #include "calc/lump_sum.h"
 #include "loaders/faldrin6/pages.h"
 #include "loaders/frame/proprietor.h"
 #include "platform/number_text.h"
-#include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/form_records.h"
 

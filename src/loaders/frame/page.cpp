@@ -82,8 +82,9 @@ void Page::MarkYesOrNo(bool yes, YesNoBoxes boxes) {
   MarkIf(field > 0, field);
 }
 
-void Page::MarkChoice(std::string_view answer, std::string_view choices, int first_box) {
-  for (int box = first_box; const char choice : choices) MarkIf(First(answer) == choice, box++);
+bool Page::MarkChoice(char answer, std::string_view choices, int first_box) {
+  for (int box = first_box; const char choice : choices) MarkIf(answer == choice, box++);
+  return IsOneOf(answer, choices);
 }
 
 void Page::FmtSsnField(int field) {

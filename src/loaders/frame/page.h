@@ -54,8 +54,8 @@ class Page {
   void CheckBoxN(std::string_view answer, YesNoBoxes boxes);
   void CheckBoxIfAnswered(std::string_view answer, YesNoBoxes boxes);
   void MarkYesOrNo(bool yes, YesNoBoxes boxes);
-  // A row of boxes from `first_box` on, one for each character of `choices`.
-  void MarkChoice(std::string_view answer, std::string_view choices, int first_box);
+  // A row of boxes, one for each of `choices`. Answers whether `answer` is among them.
+  bool MarkChoice(char answer, std::string_view choices, int first_box);
 
   // Separators for a number that stands in the field as plain digits.
   void FmtSsnField(int field);

@@ -1,23 +1,20 @@
 #include "loaders/frame/preparer_area.h"
 
 #include "shared/answers.h"
+#include "shared/practice.h"
 
 namespace tax95 {
-namespace {
-
-constexpr int kOmitPreparerArea = 74;   // of SetupFields
-constexpr int kPrintDate = 76;          // of SetupFields
-
-}  // namespace
 
 bool IsUnpaidPreparer(std::string_view code) {
   return IsOneOf(Upper(TrimText(code)), {"TCEX", "TC", "TCE", "TCX", "VITA", "VITAT", "SELFH",
                                          "IRSP", "IRSR", "OUT", "SELF"});
 }
 
-bool PrintsPreparationDate(const Block& ret) { return IsY(ret.SetupFields(kPrintDate)); }
+bool PrintsPreparationDate(const Block& ret) {
+  return IsY(ret.SetupFields(setup::kDatesSignature));
+}
 
-bool OmitsPreparerArea(const Block& ret) { return IsY(ret.SetupFields(kOmitPreparerArea)); }
+bool OmitsPreparerArea(const Block& ret) { return IsY(ret.SetupFields(setup::kNoPreparerBlock)); }
 
 void FillPreparerArea(Page& page, const Block& ret, PreparerArea area) {
   page.Put(area.first, PrintsPreparationDate(ret) ? ret.HeaderText(header::kSignedOn) : "");

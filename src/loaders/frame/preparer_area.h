@@ -10,13 +10,6 @@ constexpr int kHasCode = 1014;  // in A
 constexpr int kCode = 3;        // in B
 }  // namespace preparer
 
-// The preparer's elements of HeaderText.
-namespace header {
-constexpr int kSelfEmployed = 17;
-constexpr int kPreparerSsn = 18;
-constexpr int kSignedOn = 23;
-}  // namespace header
-
 // The codes of the filer, of volunteers and of the IRS.
 bool IsUnpaidPreparer(std::string_view code);
 

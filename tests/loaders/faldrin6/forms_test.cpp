@@ -42,8 +42,10 @@ TEST_F(Loader6, WritesTheItemizedListsOfTheCopyInTheOrderOfTheForm) {
   block.FormAuxRows(1).ScreenCode = "6198";
   block.FormAuxRows(2).ScreenCode = "6198A";
   const auto add = [&](const char* screen, const char* line, const char* copy, const char* text) {
-    AddItem(kLastItemList - form::k6198, {{line_item::kScreen, screen}, {line_item::kLine, line},
-             {line_item::kCopy, copy}, {line_item::kHeading1, text}});
+    AddItem(kLastItemList - form::k6198, {{line_item::kScreen, screen},
+                                          {line_item::kLine, line},
+                                          {line_item::kCopy, copy},
+                                          {line_item::kHeading1, text}});
   };
   add("6198", "6", "2", "List third");
   add("6198", "5", "2", "List of no line");
@@ -57,32 +59,78 @@ TEST_F(Loader6, WritesTheItemizedListsOfTheCopyInTheOrderOfTheForm) {
 }
 
 TEST(CreditForms, LeaveTheLimitToForm3800WhenThereAreSeveralCredits) {
-  Check("6765", 1, {
-    {.name = "one credit", .cells = {{"C534", "90"}, {"C536", "0"}, {"C156", "100"}, {"A500", "Y"}},
-     .amounts = {{1448, 25}, {1376, 0.4_amt}}, .expected = {{3, kLeftAlone}, {29, "125"}, {33, "Sec. 280C"}}},
-    {.name = "two", .cells = {{"C534", "90"}, {"A500", "Y"}}, .amounts = {{718, 1}},
-     .expected = {{21, kLeftAlone}, {22, ""}, {29, ""}, {33, ""}, {38, ""}, {39, kLeftAlone}}},
-    {.name = "orphan drugs only", .amounts = {{1376, 50}}, .expected = {{3, ""}, {21, ""}, {22, kLeftAlone}}}});
-  Check("5884", 1, {
-    {.name = "alone", .cells = {{"C156", "70"}}, .expected = {{7, kLeftAlone}, {14, "70"}}},
-    {.name = "with Form 3800", .cells = {{"A269", "Y"}}, .expected = {{6, kLeftAlone}, {7, ""}, {14, ""}, {22, ""}, {23, kLeftAlone}}}});
+  Check("6765", 1,
+        {{.name = "one credit",
+          .cells = {{"C534", "90"}, {"C536", "0"}, {"C156", "100"}, {"A500", "Y"}},
+          .amounts = {{1448, 25}, {1376, 0.4_amt}},
+          .expected = {{3, kLeftAlone}, {29, "125"}, {33, "Sec. 280C"}}},
+         {.name = "two",
+          .cells = {{"C534", "90"}, {"A500", "Y"}},
+          .amounts = {{718, 1}},
+          .expected = {{21, kLeftAlone}, {22, ""}, {29, ""}, {33, ""}, {38, ""}, {39, kLeftAlone}}},
+         {.name = "orphan drugs only",
+          .amounts = {{1376, 50}},
+          .expected = {{3, ""}, {21, ""}, {22, kLeftAlone}}}});
+  Check("5884", 1,
+        {{.name = "alone", .cells = {{"C156", "70"}}, .expected = {{7, kLeftAlone}, {14, "70"}}},
+         {.name = "with Form 3800",
+          .cells = {{"A269", "Y"}},
+          .expected = {{6, kLeftAlone}, {7, ""}, {14, ""}, {22, ""}, {23, kLeftAlone}}}});
 }
 
 TEST(ShortForms, FollowTheirAnswers) {
-  Check("8396", 1, {{.name = "limited", .cells = {{"H14", "1 Elm St"}, {"H15", "Salem"}}, .amounts = {{3859, 500}},
-     .expected = {{3, "1 Elm St; Salem"}, {14, "AMT Limit"}}}});
-  CheckPageCases(Loader6Main, "6251", 1, {{.name = "marks", .amounts = {{1312, 1}, {1332, 1}, {1335, 2}, {3478, 5}},
-     .expected = {{4, ""}, {7, ""}, {37, "RPI"}, {39, "C"}, {46, kLeftAlone}}}}, kReturn1040NR);
+  Check("8396", 1,
+        {{.name = "limited",
+          .cells = {{"H14", "1 Elm St"}, {"H15", "Salem"}},
+          .amounts = {{3859, 500}},
+          .expected = {{3, "1 Elm St; Salem"}, {14, "AMT Limit"}}}});
+  CheckPageCases(Loader6Main, "6251", 1,
+                 {{.name = "marks",
+                   .amounts = {{1312, 1}, {1332, 1}, {1335, 2}, {3478, 5}},
+                   .expected = {{4, ""}, {7, ""}, {37, "RPI"}, {39, "C"}, {46, kLeftAlone}}}},
+                 kReturn1040NR);
   Check("4952", 1, {{.name = "at risk", .cells = {{"C1035", "125"}}, .expected = {{6, "F6198"}}}});
-  Check("6198", 1, {{.name = "from last year", .cells = {{"A419", "1"}, {"C1124", "5"}, {"C1125", "0"}}, .amounts = {{1298, 1}},
-     .expected = {{22, kLeftAlone}, {24, "X"}, {27, "X"}, {31, kLeftAlone}}}});
-  Check("8283A", 1, {
-    {.name = "third item missing", .cells = {{"H71", "Desk"}, {"H72", " Lamp"}, {"H73", "Rug"}, {"A432", "1"}, {"A435", "Y"}, {"A437", "N"}},
-     .expected = {{6, kLeftAlone}, {7, ""}, {8, ""}, {9, kLeftAlone}, {24, kLeftAlone}, {25, ""}, {30, ""}, {31, kLeftAlone},
-                  {52, "X"}, {54, kLeftAlone}, {55, kLeftAlone}, {57, "X"}}},
-    {.name = "no Part II", .cells = {{"A435", "Y"}}, .expected = {{43, ""}, {52, ""}, {57, ""}}}});
-  Check("8283B", 1, {{.name = "second item missing", .cells = {{"A438", "L"}, {"F70", " Coins"}, {"A439", "Y"}, {"A441", "Y"}, {"F72", "More"}},
-     .expected = {{7, "X"}, {13, kLeftAlone}, {14, ""}, {16, ""}, {27, kLeftAlone}, {29, ""}, {33, ""}, {35, kLeftAlone}, {39, ""}}}});
+  Check("6198", 1,
+        {{.name = "from last year",
+          .cells = {{"A419", "1"}, {"C1124", "5"}, {"C1125", "0"}},
+          .amounts = {{1298, 1}},
+          .expected = {{22, kLeftAlone}, {24, "X"}, {27, "X"}, {31, kLeftAlone}}}});
+  Check("8283A", 1,
+        {{.name = "third item missing",
+          .cells = {{"H71", "Desk"},
+                    {"H72", " Lamp"},
+                    {"H73", "Rug"},
+                    {"A432", "1"},
+                    {"A435", "Y"},
+                    {"A437", "N"}},
+          .expected = {{6, kLeftAlone},
+                       {7, ""},
+                       {8, ""},
+                       {9, kLeftAlone},
+                       {24, kLeftAlone},
+                       {25, ""},
+                       {30, ""},
+                       {31, kLeftAlone},
+                       {52, "X"},
+                       {54, kLeftAlone},
+                       {55, kLeftAlone},
+                       {57, "X"}}},
+         {.name = "no Part II",
+          .cells = {{"A435", "Y"}},
+          .expected = {{43, ""}, {52, ""}, {57, ""}}}});
+  Check(
+      "8283B", 1,
+      {{.name = "second item missing",
+        .cells = {{"A438", "L"}, {"F70", " Coins"}, {"A439", "Y"}, {"A441", "Y"}, {"F72", "More"}},
+        .expected = {{7, "X"},
+                     {13, kLeftAlone},
+                     {14, ""},
+                     {16, ""},
+                     {27, kLeftAlone},
+                     {29, ""},
+                     {33, ""},
+                     {35, kLeftAlone},
+                     {39, ""}}}});
 }
 
 TEST_F(Loader6, AnOverriddenMinimumTaxKeepsOnlyTheLastTwoFields) {
@@ -107,30 +155,67 @@ TEST_F(Loader6, AnExtensionOfKindWHidesItsZeros) {
 
 TEST(Voucher, NamesTheLockboxOfTheState) {
   const std::string irs = "Internal Revenue Service";
-  Check("40V", 1, {
-    {.name = "name control", .cells = {{"D2", "A-B Cdef"}, {"B1", " ny"}},
-     .expected = {{1, kLeftAlone}, {19, "A"}, {20, "B"}, {21, "C"}, {22, "d"}, {23, kLeftAlone}, {25, ""}}},
-    {.name = "no such state", .cells = {{"B1", "L"}}, .expected = {{1, "Mail Form 1040-V Payments to:"}, {2, kLeftAlone}}},
-    {.name = "Illinois", .cells = {{"B1", "IL"}}, .expected = {{2, irs}, {3, "P.O. Box 970011"}, {5, kLeftAlone}}},
-    {.name = "New York", .cells = {{"B1", "ny"}},
-     .expected = {{4, irs}, {6, "Newark, NJ  07101-1187"}, {7, ""}, {8, "All other NY counties:"}, {10, "P.O. Box 371361"}, {12, kLeftAlone}}},
-    {.name = "California", .cells = {{"B1", "CA"}},
-     .expected = {{9, "Yolo, and Yuba:"}, {11, "P.O. Box 7704"}, {13, ""}, {17, "Los Angeles, CA  90060-6000"}}},
-    {.name = "California with a preparer", .cells = {{"B1", "CA"}, {"A1014", "Y"}}, .expected = {{3, "P.O. Box 7704"}, {5, kLeftAlone}}},
-    {.name = "Guam", .cells = {{"B1", "GU"}}, .expected = {{2, "Nonpermanent Residents:"}, {3, irs}, {4, "P.O. Box 8530"}}}});
+  Check("40V", 1,
+        {{.name = "name control",
+          .cells = {{"D2", "A-B Cdef"}, {"B1", " ny"}},
+          .expected = {{1, kLeftAlone},
+                       {19, "A"},
+                       {20, "B"},
+                       {21, "C"},
+                       {22, "d"},
+                       {23, kLeftAlone},
+                       {25, ""}}},
+         {.name = "no such state",
+          .cells = {{"B1", "L"}},
+          .expected = {{1, "Mail Form 1040-V Payments to:"}, {2, kLeftAlone}}},
+         {.name = "Illinois",
+          .cells = {{"B1", "IL"}},
+          .expected = {{2, irs}, {3, "P.O. Box 970011"}, {5, kLeftAlone}}},
+         {.name = "New York",
+          .cells = {{"B1", "ny"}},
+          .expected = {{4, irs},
+                       {6, "Newark, NJ  07101-1187"},
+                       {7, ""},
+                       {8, "All other NY counties:"},
+                       {10, "P.O. Box 371361"},
+                       {12, kLeftAlone}}},
+         {.name = "California",
+          .cells = {{"B1", "CA"}},
+          .expected = {{9, "Yolo, and Yuba:"},
+                       {11, "P.O. Box 7704"},
+                       {13, ""},
+                       {17, "Los Angeles, CA  90060-6000"}}},
+         {.name = "California with a preparer",
+          .cells = {{"B1", "CA"}, {"A1014", "Y"}},
+          .expected = {{3, "P.O. Box 7704"}, {5, kLeftAlone}}},
+         {.name = "Guam",
+          .cells = {{"B1", "GU"}},
+          .expected = {{2, "Nonpermanent Residents:"}, {3, irs}, {4, "P.O. Box 8530"}}}});
 }
 
 TEST(LumpSum, PartIEndsWithTheAnswerThatRulesTheFormOut) {
   const Cells eligible = {{"A384", "Y"}, {"A385", "Y"}, {"A387", "Y"}, {"A394", "Y"}};
-  Check("4972", 1, {
-    {.name = "1", .cells = With(eligible, {{"A383", "Y"}}), .expected = {{3, "X"}, {4, kLeftAlone}, {5, ""}, {39, ""}}},
-    {.name = "2", .expected = {{4, "X"}, {6, "X"}, {7, ""}}},
-    {.name = "3", .cells = {{"A384", "Y"}}, .expected = {{8, "X"}, {9, ""}}},
-    {.name = "5", .cells = With(eligible, {{"A387", "N"}}), .expected = {{10, "X"}, {12, "X"}, {13, ""}}},
-    {.name = "8", .cells = With(eligible, {{"A386", "Y"}, {"A387", "N"}}), .expected = {{18, "X"}, {19, ""}}},
-    {.name = "9", .cells = With(eligible, {{"A391", "Y"}}), .expected = {{19, kLeftAlone}, {21, "X"}, {22, kLeftAlone}, {23, ""}}},
-    {.name = "no averaging", .cells = With(eligible, {{"A394", "N"}}), .expected = {{24, kLeftAlone}, {25, ""}}},
-    {.name = "averaging", .cells = eligible, .expected = {{20, "X"}, {22, "X"}, {25, kLeftAlone}}}});
+  Check("4972", 1,
+        {{.name = "1",
+          .cells = With(eligible, {{"A383", "Y"}}),
+          .expected = {{3, "X"}, {4, kLeftAlone}, {5, ""}, {39, ""}}},
+         {.name = "2", .expected = {{4, "X"}, {6, "X"}, {7, ""}}},
+         {.name = "3", .cells = {{"A384", "Y"}}, .expected = {{8, "X"}, {9, ""}}},
+         {.name = "5",
+          .cells = With(eligible, {{"A387", "N"}}),
+          .expected = {{10, "X"}, {12, "X"}, {13, ""}}},
+         {.name = "8",
+          .cells = With(eligible, {{"A386", "Y"}, {"A387", "N"}}),
+          .expected = {{18, "X"}, {19, ""}}},
+         {.name = "9",
+          .cells = With(eligible, {{"A391", "Y"}}),
+          .expected = {{19, kLeftAlone}, {21, "X"}, {22, kLeftAlone}, {23, ""}}},
+         {.name = "no averaging",
+          .cells = With(eligible, {{"A394", "N"}}),
+          .expected = {{24, kLeftAlone}, {25, ""}}},
+         {.name = "averaging",
+          .cells = eligible,
+          .expected = {{20, "X"}, {22, "X"}, {25, kLeftAlone}}}});
 }
 
 TEST_F(Loader6, TheSpousesLumpSumQualifiesOnAnswer8AsInTheCalculation) {
@@ -148,7 +233,15 @@ TEST_F(Loader6, TheSpousesLumpSumQualifiesOnAnswer8AsInTheCalculation) {
 }
 
 TEST_F(Loader6, Form5329ShowsTheFirstTwoExceptionsOfItsOwner) {
-  AddForm(form::k5329, "B218 C2554", {{"6", "10"}, {"99999", "10"}, {"-1", "10"}, {"1", "0"}, {"3", "10"}, {"5", "10"}, {"2", "10"}, {"1", "10"}});
+  AddForm(form::k5329, "B218 C2554",
+          {{"6", "10"},
+           {"99999", "10"},
+           {"-1", "10"},
+           {"1", "0"},
+           {"3", "10"},
+           {"5", "10"},
+           {"2", "10"},
+           {"1", "10"}});
   for (int row = 1; row <= 8; ++row) {
     block.E.Set(75 + row, "Plan");
     block.A.Set(1140 + row, row < 8 ? "Y" : "N");
@@ -164,7 +257,16 @@ TEST_F(Loader6, Form5329ShowsTheFirstTwoExceptionsOfItsOwner) {
 TEST_F(Loader6, Form5329Page2EmptiesItsUnusedParts) {
   Set({{"A370", "6"}, {"A373", "7"}, {"A412", "1"}, {"C2110", "500"}, {"C1080", "1"}});
   Load("5329", 2);
-  ExpectFields({{3, kLeftAlone}, {7, ""}, {8, kLeftAlone}, {9, "06"}, {10, kLeftAlone}, {11, ""}, {23, ""}, {24, kLeftAlone}, {26, kLeftAlone}, {27, "X"}});
+  ExpectFields({{3, kLeftAlone},
+                {7, ""},
+                {8, kLeftAlone},
+                {9, "06"},
+                {10, kLeftAlone},
+                {11, ""},
+                {23, ""},
+                {24, kLeftAlone},
+                {26, kLeftAlone},
+                {27, "X"}});
   EXPECT_EQ(block.LoaderWord, 0);
   Load("5329", 2, 1, 2);
   ExpectFields({{3, ""}, {8, ""}, {9, kLeftAlone}, {24, ""}, {25, kLeftAlone}});
@@ -172,15 +274,36 @@ TEST_F(Loader6, Form5329Page2EmptiesItsUnusedParts) {
 }
 
 TEST(FarmRental, ListsItsExpensesAndLimitsItsLoss) {
-  const Cells six = {{"C993", "1"}, {"C994", "2"}, {"C995", "3"}, {"C996", "4"}, {"C997", "5"}, {"C998", "6"}, {"A365", "Y"}};
-  Check("4835", 1, {
-    {.name = "rows", .cells = With(six, {{"C994", "0"}, {"C998", ""}, {"E66", "Dues"}, {"C574", "1500"}}), .amounts = {{3425, 80}},
-     .expected = {{43, FitTo("Dues", 21)}, {44, "3      "}, {47, "4      "}, {50, "5      "}, {51, "Amort. from 4562"}, {52, "80"}, {56, "              263A"}, {57, "-1500"}}},
-    {.name = "statement", .cells = six, .amounts = {{3425, 80}, {1080, 101}}, .expected = {{41, kSeeStatement}, {42, "101"}, {43, kLeftAlone}}},
-    {.name = "passive loss", .cells = {{"A371", "N"}}, .amounts = {{3410, -700}, {3415, -300}},
-     .expected = {{5, "X"}, {59, "-700"}, {60, "X"}, {63, "PAL"}, {64, "-300"}}},
-    {.name = "disposed of", .cells = {{"A371", "N"}, {"A374", "Y"}, {"A375", "Y"}}, .amounts = {{3410, 700}, {3415, 200}},
-     .expected = {{59, "200"}, {60, kLeftAlone}, {62, "Entire Disposition of Passive Activity"}, {63, kLeftAlone}, {64, kLeftAlone}}}});
+  const Cells six = {{"C993", "1"}, {"C994", "2"}, {"C995", "3"}, {"C996", "4"},
+                     {"C997", "5"}, {"C998", "6"}, {"A365", "Y"}};
+  Check("4835", 1,
+        {{.name = "rows",
+          .cells = With(six, {{"C994", "0"}, {"C998", ""}, {"E66", "Dues"}, {"C574", "1500"}}),
+          .amounts = {{3425, 80}},
+          .expected = {{43, FitTo("Dues", 21)},
+                       {44, "3      "},
+                       {47, "4      "},
+                       {50, "5      "},
+                       {51, "Amort. from 4562"},
+                       {52, "80"},
+                       {56, "              263A"},
+                       {57, "-1500"}}},
+         {.name = "statement",
+          .cells = six,
+          .amounts = {{3425, 80}, {1080, 101}},
+          .expected = {{41, kSeeStatement}, {42, "101"}, {43, kLeftAlone}}},
+         {.name = "passive loss",
+          .cells = {{"A371", "N"}},
+          .amounts = {{3410, -700}, {3415, -300}},
+          .expected = {{5, "X"}, {59, "-700"}, {60, "X"}, {63, "PAL"}, {64, "-300"}}},
+         {.name = "disposed of",
+          .cells = {{"A371", "N"}, {"A374", "Y"}, {"A375", "Y"}},
+          .amounts = {{3410, 700}, {3415, 200}},
+          .expected = {{59, "200"},
+                       {60, kLeftAlone},
+                       {62, "Entire Disposition of Passive Activity"},
+                       {63, kLeftAlone},
+                       {64, kLeftAlone}}}});
 }
 
 TEST_F(Loader6, TaxSheltersRunOnFromCopyToCopy) {
@@ -190,39 +313,76 @@ TEST_F(Loader6, TaxSheltersRunOnFromCopyToCopy) {
   AddForm(form::kK1, "D238 A565 H104 A1290 A578 H105 D259", k1s);
   AddForm(form::kScheduleC, {{{"A970", "Y"}, {"G222", "Mine"}}, {{"A970", "N"}, {"G222", "Shop"}}});
   Load("8271");
-  ExpectFields({{3, "12/31/95"}, {4, FitTo("Oil LP", 73)}, {32, "No Notification"}, {34, kLeftAlone}});
+  ExpectFields(
+      {{3, "12/31/95"}, {4, FitTo("Oil LP", 73)}, {32, "No Notification"}, {34, kLeftAlone}});
 
   block.FormIdx = form::kScheduleC;
   block.FormTable(form::kScheduleC).CurrentRecord = 1;
   Load("8271", 1, 2);
-  ExpectFields({{4, FitTo("Gas Inc", 73)}, {5, " 12345678901    "}, {6, "12-3456789"}, {7, FitTo("Mine", 32)}, {10, kLeftAlone}});
+  ExpectFields({{4, FitTo("Gas Inc", 73)},
+                {5, " 12345678901    "},
+                {6, "12-3456789"},
+                {7, FitTo("Mine", 32)},
+                {10, kLeftAlone}});
   EXPECT_EQ(TrimRight(block.G(222)), "Mine");
 }
 
 TEST_F(Loader6, ForeignAccountsOfOthersGoOnTheFirstCopy) {
   block.FilingStatus = kMarriedJoint;
-  AddForm(form::kForeignAccounts, {{{"A302", "3"}, {"G59", "Zurich"}, {"A607", "3"}, {"E44", "Gold"}, {"A608", "4"}},
+  AddForm(form::kForeignAccounts,
+          {{{"A302", "3"}, {"G59", "Zurich"}, {"A607", "3"}, {"E44", "Gold"}, {"A608", "4"}},
            {{"A302", "1"}, {"H53", "Acme"}, {"D264", "123456789"}, {"H59", " Basel"}},
-           {{"A302", "2"}}, {{"A302", "2"}}, {{"A302", "3"}, {"H53", "Trust"}}});
+           {{"A302", "2"}},
+           {{"A302", "2"}},
+           {{"A302", "3"}, {"H53", "Trust"}}});
   Load("90221");
-  ExpectFields({{11, "X"}, {13, "Acme;  EIN:  12-3456789"}, {15, "Basel"}, {16, "X"}, {17, "See Attached Schedule"}, {18, kLeftAlone},
-                {23, "2"}, {25, "Pat Doe"}, {27, "Lee Doe"}, {31, "Zurich"}, {35, "X"}, {36, "Gold"}, {40, "X"}});
+  ExpectFields({{11, "X"},
+                {13, "Acme;  EIN:  12-3456789"},
+                {15, "Basel"},
+                {16, "X"},
+                {17, "See Attached Schedule"},
+                {18, kLeftAlone},
+                {23, "2"},
+                {25, "Pat Doe"},
+                {27, "Lee Doe"},
+                {31, "Zurich"},
+                {35, "X"},
+                {36, "Gold"},
+                {40, "X"}});
   Load("90221", 1, 2);
   ExpectFields({{11, ""}, {23, ""}, {24, "X"}, {25, "Trust"}, {27, kLeftAlone}});
 
   Set({{"A604", "Y"}, {"A605", "Y"}});
   Load("90221");
-  ExpectFields({{13, "No U.S. person had any financial interest in the foreign accounts."}, {21, "X"}, {23, kLeftAlone}, {25, kLeftAlone}});
+  ExpectFields({{13, "No U.S. person had any financial interest in the foreign accounts."},
+                {21, "X"},
+                {23, kLeftAlone},
+                {25, kLeftAlone}});
 }
 
 // Sold for 10,000 with a basis of 6,000, so 40% of each payment is income.
 TEST_F(Loader6, AnInstallmentSaleIsWorkedAgainWithoutBeingCountedAgain) {
-  const Cells sale = {{"F53", "Lot"}, {"C1154", "060193"}, {"C1155", "10000"}, {"C1157", "6000"}, {"C1161", "2000"}, {"C1162", "1000"},
-                      {"A420", "Y"}, {"A425", "Y"}, {"H68", "Kim"}, {"C1164", "12000"}, {"C1165", "10000"}};
-  AddForm(form::k6252, {sale, With(sale, {{"C1154", "060192"}, {"A421", "2"}}), With(sale, {{"C1157", "11000"}})});
+  const Cells sale = {{"F53", "Lot"},    {"C1154", "060193"}, {"C1155", "10000"}, {"C1157", "6000"},
+                      {"C1161", "2000"}, {"C1162", "1000"},   {"A420", "Y"},      {"A425", "Y"},
+                      {"H68", "Kim"},    {"C1164", "12000"},  {"C1165", "10000"}};
+  AddForm(form::k6252, {sale, With(sale, {{"C1154", "060192"}, {"A421", "2"}}),
+                        With(sale, {{"C1157", "11000"}})});
   Load("6252A");
-  ExpectFields({{3, "Lot"}, {5, "06/01/93"}, {6, "X"}, {9, "X"}, {10, "10000  "}, {19, "4000"}, {24, "40"}, {29, "800"}, {30, "0"},
-                {32, "Kim"}, {34, "X"}, {44, "10000"}, {45, "3000"}, {46, "7000"}, {49, "2800"}});
+  ExpectFields({{3, "Lot"},
+                {5, "06/01/93"},
+                {6, "X"},
+                {9, "X"},
+                {10, "10000  "},
+                {19, "4000"},
+                {24, "40"},
+                {29, "800"},
+                {30, "0"},
+                {32, "Kim"},
+                {34, "X"},
+                {44, "10000"},
+                {45, "3000"},
+                {46, "7000"},
+                {49, "2800"}});
   ExpectAmounts({{1362, 800}, {4298, 0}});
   Load("6252A", 1, 2);
   ExpectFields({{30, kLeftAlone}, {31, "800"}, {32, ""}, {49, ""}});
@@ -239,7 +399,14 @@ TEST_F(Loader6, AHomeSaleShowsNothingOfTheSaleBeforeIt) {
 
   Set({{"C407", "40000"}, {"C2566", "5000"}, {"A1035", "Y"}, {"A1036", "2"}});
   Load("6252B");
-  ExpectFields({{6, "X"}, {9, "X"}, {24, "20"}, {29, "1000"}, {34, "X"}, {38, kLeftAlone}, {39, "X"}, {49, "0"}});
+  ExpectFields({{6, "X"},
+                {9, "X"},
+                {24, "20"},
+                {29, "1000"},
+                {34, "X"},
+                {38, kLeftAlone},
+                {39, "X"},
+                {49, "0"}});
 }
 
 // Two machines, each sold for 10,000 at a cost of 8,000 less 3,000 of depreciation. Only the first
@@ -250,12 +417,19 @@ TEST_F(Loader6, APropertyRowTakesItsOwnDetails) {
     block.AuxTableC(row) = row;
     block.A.Set(302 + row, row < 3 ? "I" : "S");
     block.B.Set(125 + row, "45");
-    for (int cell = 641 + 5 * row; const char* text : {"010190", "060195", "10000", "3000", "8000"}) block.C.Set(cell++, text);
+    for (int cell = 641 + 5 * row; const char* text : {"010190", "060195", "10000", "3000", "8000"})
+      block.C.Set(cell++, text);
   }
   AddForm(form::k4797Detail, "X121 C2109 X45", {{"", "4000"}});
   AddForm(form::k6252For4797, {{{"A1042", "Y"}, {"A1043", "3"}}, {{"C2578", "5000"}}});
   Load("6252C");
-  ExpectFields({{6, "X"}, {13, "8000"}, {14, "3000   "}, {17, "4000"}, {19, "1000"}, {39, "X"}, {42, kLeftAlone}});
+  ExpectFields({{6, "X"},
+                {13, "8000"},
+                {14, "3000   "},
+                {17, "4000"},
+                {19, "1000"},
+                {39, "X"},
+                {42, kLeftAlone}});
   Load("6252C", 1, 2);
   ExpectFields({{7, "X"}, {17, "3000"}, {24, "20"}, {29, "1000"}, {32, ""}});
   ExpectAmounts({{4299, 0}});
@@ -266,8 +440,9 @@ TEST_F(Loader6, APropertyRowTakesItsOwnDetails) {
 // The practice files under 123456. Preparer OWN does too; preparer FAR has a firm of her own.
 std::function<void(TestReturn&)> Practice(const std::string& several_preparers) {
   return [=](TestReturn& test) {
-    const TextsByField setup = {{29, "123456"}, {61, "Ace Tax"}, {64, "Salem"}, {65, "OR"}, {66, "973011234"},
-                                {69, "931234567"}, {70, "111223333"}, {81, several_preparers}};
+    const TextsByField setup = {{29, "123456"},    {61, "Ace Tax"},        {64, "Salem"},
+                                {65, "OR"},        {66, "973011234"},      {69, "931234567"},
+                                {70, "111223333"}, {81, several_preparers}};
     for (const auto& [number, text] : setup) test.block.SetupFields.Set(number, text);
     PreparerFile file(test.disk, PreparerFilePath(test.block.DataDir));
     PreparerRecord person;
@@ -284,21 +459,59 @@ std::function<void(TestReturn&)> Practice(const std::string& several_preparers) 
 }
 
 TEST(ElectronicFiling, NamesTheOriginatorAndThePreparer) {
-  Check("8453", 1, {
-    {.name = "the return's items", .cells = {{"D255", "5551234567"}, {"D252", "123456789"}, {"E25", "42"}, {"A110", "S"}, {"A112", "J"}, {"A111", "Y"}},
-     .amounts = {{1417, 1}}, .prepare = Practice("N"),
-     .expected = {{1, "1"}, {6, "6"}, {7, kLeftAlone}, {18, "(555)123-4567"}, {36, "9"}, {38, "2"}, {53, " "}, {54, kLeftAlone}, {55, "X"}, {58, "X"}, {59, "X"}}},
-    {.name = "one of the practice", .cells = {{"B3", "OWN"}}, .prepare = Practice("Y"),
-     .expected = {{62, "X"}, {66, "93-1234567"}, {68, "Salem, " + FitTo("OR", 32)}, {69, "97301-1234"}, {70, ""}, {77, ""}}},
-    {.name = "an outside preparer", .cells = {{"B3", "FAR"}}, .prepare = Practice("Y"),
-     .expected = {{62, kLeftAlone}, {63, ""}, {64, ""}, {71, "X"}, {72, "555667777"}, {76, "Bend, OR"}}},
-    {.name = "an unknown preparer", .cells = {{"B3", "WHO"}}, .prepare = Practice("Y"), .expected = {{62, kLeftAlone}, {70, kLeftAlone}}},
-    {.name = "filed under her number", .cells = {{"B3", "FAR"}, {"C1446", "999999"}}, .prepare = Practice("Y"),
-     .expected = {{1, "9"}, {62, "X"}, {63, "X"}, {64, "555667777"}, {68, "Bend, OR"}, {72, ""}}},
-    {.name = "under a number with no preparer file in use", .cells = {{"C1446", "654321"}}, .prepare = Practice("N"),
-     .expected = {{63, "X"}, {64, "111-22-3333"}, {65, FitTo("Ace Tax", 32)}, {70, kLeftAlone}}},
-    {.name = "unpaid, with no box ticked", .cells = {{"B3", "self"}, {"C1446", "654321"}}, .prepare = Practice("Yes"),
-     .expected = {{62, ""}, {63, ""}, {64, ""}, {70, ""}}}});
+  Check(
+      "8453", 1,
+      {{.name = "the return's items",
+        .cells = {{"D255", "5551234567"},
+                  {"D252", "123456789"},
+                  {"E25", "42"},
+                  {"A110", "S"},
+                  {"A112", "J"},
+                  {"A111", "Y"}},
+        .amounts = {{1417, 1}},
+        .prepare = Practice("N"),
+        .expected = {{1, "1"},
+                     {6, "6"},
+                     {7, kLeftAlone},
+                     {18, "(555)123-4567"},
+                     {36, "9"},
+                     {38, "2"},
+                     {53, " "},
+                     {54, kLeftAlone},
+                     {55, "X"},
+                     {58, "X"},
+                     {59, "X"}}},
+       {.name = "one of the practice",
+        .cells = {{"B3", "OWN"}},
+        .prepare = Practice("Y"),
+        .expected = {{62, "X"},
+                     {66, "93-1234567"},
+                     {68, "Salem, " + FitTo("OR", 32)},
+                     {69, "97301-1234"},
+                     {70, ""},
+                     {77, ""}}},
+       {.name = "an outside preparer",
+        .cells = {{"B3", "FAR"}},
+        .prepare = Practice("Y"),
+        .expected =
+            {{62, kLeftAlone}, {63, ""}, {64, ""}, {71, "X"}, {72, "555667777"}, {76, "Bend, OR"}}},
+       {.name = "an unknown preparer",
+        .cells = {{"B3", "WHO"}},
+        .prepare = Practice("Y"),
+        .expected = {{62, kLeftAlone}, {70, kLeftAlone}}},
+       {.name = "filed under her number",
+        .cells = {{"B3", "FAR"}, {"C1446", "999999"}},
+        .prepare = Practice("Y"),
+        .expected =
+            {{1, "9"}, {62, "X"}, {63, "X"}, {64, "555667777"}, {68, "Bend, OR"}, {72, ""}}},
+       {.name = "under a number with no preparer file in use",
+        .cells = {{"C1446", "654321"}},
+        .prepare = Practice("N"),
+        .expected = {{63, "X"}, {64, "111-22-3333"}, {65, FitTo("Ace Tax", 32)}, {70, kLeftAlone}}},
+       {.name = "unpaid, with no box ticked",
+        .cells = {{"B3", "self"}, {"C1446", "654321"}},
+        .prepare = Practice("Yes"),
+        .expected = {{62, ""}, {63, ""}, {64, ""}, {70, ""}}}});
 }
 
 }  // namespace
