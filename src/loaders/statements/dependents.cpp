@@ -23,7 +23,8 @@ Dependent DependentIn(const Block& ret, int slot) {
           .ssn = ret.D(12 + 2 * slot),
           .relationship = ret.D(13 + 2 * slot),
           .months = ret.B(7 + slot),
-          .added = IsN(ret.A(33 + slot))};
+          .added = IsN(ret.A(33 + slot)),
+          .credit_code = First(ret.A(929 + slot))};
 }
 
 std::vector<Dependent> DependentsOf(const Block& ret) {

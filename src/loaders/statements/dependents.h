@@ -15,6 +15,7 @@ struct Dependent {
   std::string birth_date, ssn, relationship;
   std::string months;  // in the home; 13 and 14 stand for residents of Mexico and Canada
   bool added;          // not claimed on the return that Form 1040X amends
+  char credit_code;  // earned income credit: "S" student, "D" disabled, "B" both, "N" or blank none
 };
 
 // Slots count from 0.
