@@ -23,7 +23,7 @@ constexpr int kCountries = 3;
 constexpr int kCategoryBoxes[] = {3, 6, 9, 4, 7, 10, 5, 8};
 constexpr char kLumpSumCategory = '7';
 
-constexpr int kDeductions = 3407;  // line 3a
+constexpr int kDeductions = 3407;                               // line 3a
 constexpr int kTypedDeductions = 310, kTypedGrossIncome = 312;  // in C
 constexpr int kTaxesAccrued = 188;                              // in A
 

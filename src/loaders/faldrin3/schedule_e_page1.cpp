@@ -38,20 +38,14 @@ constexpr int kOtherExpensesReference = 63;
 constexpr int kIncomeField = 104, kLossesField = 105, kDispositionField = 106, kNetField = 107;
 
 // Lines that show their cell of C as it was typed.
-constexpr std::pair<int, int> kTypedLines[] = {{line::kRents, kRents},
-                                               {line::kRoyalties, kRoyalties},
-                                               {22, kAdvertising},
-                                               {25, kTravel},
-                                               {28, kCleaning},
-                                               {31, kCommissions},
-                                               {34, kInsurance},
-                                               {37, kLegalFees},
-                                               {40, kManagementFees},
-                                               {line::kOtherInterest, kOtherInterest},
-                                               {50, kRepairs},
-                                               {53, kSupplies},
-                                               {56, kTaxes},
-                                               {59, kUtilities}};
+constexpr std::pair<int, int> kTypedLines[] = {
+    {line::kRents, kRents}, {line::kRoyalties, kRoyalties},
+    {22, kAdvertising},     {25, kTravel},
+    {28, kCleaning},        {31, kCommissions},
+    {34, kInsurance},       {37, kLegalFees},
+    {40, kManagementFees},  {line::kOtherInterest, kOtherInterest},
+    {50, kRepairs},         {53, kSupplies},
+    {56, kTaxes},           {59, kUtilities}};
 
 // Lines with a total over all properties, and its amount number.
 constexpr std::pair<int, int> kTotalledLines[] = {{line::kRents, 310},

@@ -17,10 +17,10 @@ struct ScreenLines {
   int from = 0, to = 0;
 };
 constexpr ScreenLines kK1Lists[] = {
-    {"K1P2", 1, 15},  {"K1P3", 2, 10}, {"K1P4"},        {"K1P3", 11, 13}, {"K1P5"},
-    {"K1P2", 16, 16}, {"K1P1"},        {"K1S2", 1, 14}, {"K1S3"},         {"K1S4"},
-    {"K1S5"},         {"K1S2", 15, 15}, {"K1S1"},       {"K1E2"},         {"K1E3", 1, 3},
-    {"K1E5"},         {"K1E3", 4, 13}, {"K1E4"},        {"K1E1"}};
+    {"K1P2", 1, 15},  {"K1P3", 2, 10},  {"K1P4"},        {"K1P3", 11, 13}, {"K1P5"},
+    {"K1P2", 16, 16}, {"K1P1"},         {"K1S2", 1, 14}, {"K1S3"},         {"K1S4"},
+    {"K1S5"},         {"K1S2", 15, 15}, {"K1S1"},        {"K1E2"},         {"K1E3", 1, 3},
+    {"K1E5"},         {"K1E3", 4, 13},  {"K1E4"},        {"K1E1"}};
 
 void PutAmounts(Page& page, int first, std::initializer_list<Amount> amounts) {
   for (const Amount amount : amounts) page.Put(first++, amount);

@@ -18,7 +18,7 @@ constexpr Amount kLeastTaxedEarnings = 400;
 
 // Who claims the refund of one deceased filer.
 struct Claimant {
-  int deceased, omits_address;  // in A
+  int deceased, omits_address;   // in A
   int street, city, state, zip;  // in H, G, B and D
   int kind;                      // in A, followed by the four answers of Part II
 };

@@ -15,24 +15,45 @@ class ScheduleE : public ReturnTest {
   void AddShares(std::string_view kinds) {
     std::vector<std::vector<std::string>> records;
     for (const char kind : kinds) {
-      records.push_back({{kind}, "Firm", "Firm", "Firm", "123456789", "123456789", "123456789",
-                         "2", kind == 'S' ? "Y" : "", "50"});
+      records.push_back({{kind},
+                         "Firm",
+                         "Firm",
+                         "Firm",
+                         "123456789",
+                         "123456789",
+                         "123456789",
+                         "2",
+                         kind == 'S' ? "Y" : "",
+                         "50"});
     }
     AddForm(form::kK1, "A1290 H104 H105 H93 D257 D258 D259 A567 A512 C2538", records);
   }
 };
 
 TEST_F(ScheduleE, TwoPropertiesAndTheK1ColumnShareThePage) {
-  AddForm(form::kScheduleE,
-          {{{"G52", "Cottage"}, {"A1001", "Y"}, {"B205", "90"}, {"B206", "30"}, {"C2373", "1000"},
-            {"C2382", "400"}, {"C2383", "40"}, {"C2385", "1200"}},
-           {{"G234", "Well"}, {"A1000", "Y"}, {"A1006", "Y"}, {"C2374", "700"}}});
+  AddForm(form::kScheduleE, {{{"G52", "Cottage"},
+                              {"A1001", "Y"},
+                              {"B205", "90"},
+                              {"B206", "30"},
+                              {"C2373", "1000"},
+                              {"C2382", "400"},
+                              {"C2383", "40"},
+                              {"C2385", "1200"}},
+                             {{"G234", "Well"}, {"A1000", "Y"}, {"A1006", "Y"}, {"C2374", "700"}}});
   SetAmounts({{1773, 2}, {1774, 90}, {1110, 20}, {310, 1000}, {2101, -5}});
   block.FieldAttr(107) = "zb";
   LoadPage(Loader3Main, "SCHEB", 1);
   // A quarter is personal. The rents less 330 of interest leave 670 for 900 of repairs.
-  ExpectFields({{3, "Cottage"}, {5, "X"}, {15, "1000   "}, {44, "400"}, {48, "40"},
-                {63, kSeeStatement}, {64, "-640"}, {87, "1000"}, {98, "0"}, {101, "5"}});
+  ExpectFields({{3, "Cottage"},
+                {5, "X"},
+                {15, "1000   "},
+                {44, "400"},
+                {48, "40"},
+                {63, kSeeStatement},
+                {64, "-640"},
+                {87, "1000"},
+                {98, "0"},
+                {101, "5"}});
   EXPECT_THAT(StatementLines(),
               IsSupersetOf({std::string("Schedule E #1"), EndToEnd("Less unused expenses", "-230"),
                             EndToEnd("Less Schedule A amounts", "-110"),
@@ -44,13 +65,16 @@ TEST_F(ScheduleE, TwoPropertiesAndTheK1ColumnShareThePage) {
 }
 
 TEST_F(ScheduleE, AFourthColumnTakesASecondCopyAndTheTotalsGoToTheSummary) {
-  AddForm(form::kScheduleE,
-          {{{"G52", "Hut"}, {"A1001", "Y"}, {"B205", "10"}, {"B206", "30"}},
-           {{"A1001", "Y"}, {"B205", "360"}, {"B206", "20"}},
-           {}});
+  AddForm(form::kScheduleE, {{{"G52", "Hut"}, {"A1001", "Y"}, {"B205", "10"}, {"B206", "30"}},
+                             {{"A1001", "Y"}, {"B205", "360"}, {"B206", "20"}},
+                             {}});
   SetAmounts({{1773, 1}, {311, 90}});
   LoadPage(Loader3Main, "SCHEB", 1, 1);
-  ExpectFields({{3, "Hut-Rented < 15 Days"}, {15, kLeftAlone}, {10, "X"}, {11, ""}, {18, ""},
+  ExpectFields({{3, "Hut-Rented < 15 Days"},
+                {15, kLeftAlone},
+                {10, "X"},
+                {11, ""},
+                {18, ""},
                 {105, kLeftAlone}});
   LoadPage(Loader3Main, "SCHEB", 1, 2);
   ExpectFields({{3, "From K1 attached"}, {7, kLeftAlone}, {22, ""}});
@@ -62,20 +86,46 @@ TEST_F(ScheduleE, TheK1ColumnAloneMakesTheTotals) {
   SetAmounts({{1773, 1}, {1774, 90}, {1110, 20}});
   Set({{"C1037", "30"}});
   LoadPage(Loader3Main, "SCHEB", 1);
-  const TextsByField expected = {{3, "From K1 attached"}, {19, "90"}, {48, "30"}, {87, "30"},
-                                 {98, "60"}, {22, "90"}, {90, "30"}, {104, "60"}, {107, "60"}};
+  const TextsByField expected = {{3, "From K1 attached"},
+                                 {19, "90"},
+                                 {48, "30"},
+                                 {87, "30"},
+                                 {98, "60"},
+                                 {22, "90"},
+                                 {90, "30"},
+                                 {104, "60"},
+                                 {107, "60"}};
   EXPECT_EQ(TouchedFields(), expected);
 }
 
 TEST_F(ScheduleE, SharesThatFitGetRows) {
   AddShares("PESPPPE");
-  SetAmounts({{2301, -1200}, {3601, -30}, {3701, 9}, {2302, 60}, {3602, 5}, {2303, 400},
-              {3603, 25}, {344, 1}});
+  SetAmounts({{2301, -1200},
+              {3601, -30},
+              {3701, 9},
+              {2302, 60},
+              {3602, 5},
+              {2303, 400},
+              {3603, 25},
+              {344, 1}});
   block.FieldAttr(92) = "zzb";
   LoadPage(Loader3Main, "SCHEC", 1);
-  ExpectFields({{4, "P"}, {5, "X"}, {6, "12-3456789"}, {7, "X"}, {33, "1200"}, {34, "0"},
-                {35, "30"}, {36, "9"}, {10, "S"}, {11, ""}, {14, "X"}, {42, "425"}, {28, "P"},
-                {71, "60"}, {73, "0"}, {69, "12-3456789"}});
+  ExpectFields({{4, "P"},
+                {5, "X"},
+                {6, "12-3456789"},
+                {7, "X"},
+                {33, "1200"},
+                {34, "0"},
+                {35, "30"},
+                {36, "9"},
+                {10, "S"},
+                {11, ""},
+                {14, "X"},
+                {42, "425"},
+                {28, "P"},
+                {71, "60"},
+                {73, "0"},
+                {69, "12-3456789"}});
   EXPECT_THAT(StatementLines(), testing::IsEmpty());
   EXPECT_EQ(block.FieldAttr(92), "b");
   EXPECT_EQ(block.CopyOffset, 7);
@@ -85,8 +135,10 @@ TEST_F(ScheduleE, SharesThatOverflowGoToStatements) {
   AddShares("PESPPPPEE");
   SetAmounts({{2301, -1200}, {2302, 60}, {3602, -5}, {2303, 400}, {2304, -100}});
   LoadPage(Loader3Main, "SCHEC", 1);
-  EXPECT_EQ(TouchedFields(), (TextsByField{{3, kSeeStatement}, {33, kSeeStatement},
-                                           {66, kSeeStatement}, {72, kSeeStatement}}));
+  EXPECT_EQ(
+      TouchedFields(),
+      (TextsByField{
+          {3, kSeeStatement}, {33, kSeeStatement}, {66, kSeeStatement}, {72, kSeeStatement}}));
   EXPECT_THAT(
       StatementLines(),
       IsSupersetOf({"  1. Firm                                P       X    12-3456789   X",

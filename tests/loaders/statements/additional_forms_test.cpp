@@ -8,10 +8,10 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 TEST(AdditionalFormStatements, AreNeededOnlyPastTheRoom) {
-  const Cells six_expenses = {{"C993", "1"}, {"C994", "0"}, {"C995", "1"}, {"C996", "1"},
+  const Cells six_expenses = {{"C993", "1"}, {"C994", "0"},  {"C995", "1"}, {"C996", "1"},
                               {"C997", "1"}, {"C2527", "1"}, {"A367", "Y"}, {"A365", "Y"}};
-  const Cells buildings = {{"D387", "a"}, {"D388", "b"}, {"D390", "c"}, {"D392", "d"},
-                           {"D401", "IA-95"}, {"A79", "1"}};
+  const Cells buildings = {{"D387", "a"}, {"D388", "b"},     {"D390", "c"},
+                           {"D392", "d"}, {"D401", "IA-95"}, {"A79", "1"}};
   const Cells waiver = {{"C524", "40"}, {"H52", " Flood"}, {"A242", "Y"}};
   const struct {
     int number;
@@ -29,7 +29,9 @@ TEST(AdditionalFormStatements, AreNeededOnlyPastTheRoom) {
       {61, waiver, {{585, 9}}, ""},
       {61, {{"C524", "40"}, {"H28", "Hail"}, {"A242", "Y"}}, {{585, 9}}, "Hail"},
       {60, {{"C2533", "5"}, {"C2537", "7"}}, {}, ""},
-      {60, {{"C2533", "5"}, {"C2537", "7"}, {"E202", "Fee"}, {"A187", "Y"}}, {},
+      {60,
+       {{"C2533", "5"}, {"C2537", "7"}, {"E202", "Fee"}, {"A187", "Y"}},
+       {},
        EndToEnd("Fee", "7")},
   };
   for (const auto& c : cases) {
@@ -45,16 +47,21 @@ TEST(AdditionalFormStatements, AreNeededOnlyPastTheRoom) {
 
 TEST(AdditionalFormStatements, AForeignAccountWithTwoOwners) {
   TestReturn ret;
-  ret.AddForm(form::kForeignAccounts,
-              {{{"A302", "2"}, {"A409", "Y"}, {"H170", "Third"}},
-               {{"A302", "1"}, {"G56", "77"}, {"H53", "Al"}, {"D263", "123456789"}, {"H59", "Bern"},
-                {"A409", "Y"}, {"H167", "Acme"}, {"D268", "987654321"}}});
+  ret.AddForm(form::kForeignAccounts, {{{"A302", "2"}, {"A409", "Y"}, {"H170", "Third"}},
+                                       {{"A302", "1"},
+                                        {"G56", "77"},
+                                        {"H53", "Al"},
+                                        {"D263", "123456789"},
+                                        {"H59", "Bern"},
+                                        {"A409", "Y"},
+                                        {"H167", "Acme"},
+                                        {"D268", "987654321"}}});
   EXPECT_FALSE(TestSup9(ret.ctx, statement::kDomesticEntityAccounts));
   EXPECT_TRUE(TestSup9(ret.ctx, statement::kSignatureAuthorityAccounts));
-  EXPECT_THAT(ret.StatementLines(),
-              ElementsAre("Form TD F 90-22.1", testing::StartsWith("Line 5"), Repeat('-', 74),
-                          "Account:  77", "  Al", "  123-45-6789", "  Bern", "", "  Acme",
-                          "  98-7654321"));
+  EXPECT_THAT(
+      ret.StatementLines(),
+      ElementsAre("Form TD F 90-22.1", testing::StartsWith("Line 5"), Repeat('-', 74),
+                  "Account:  77", "  Al", "  123-45-6789", "  Bern", "", "  Acme", "  98-7654321"));
 }
 
 TEST(AdditionalFormStatements, FlowThroughCreditsFollowTheEntitysKind) {
@@ -66,8 +73,9 @@ TEST(AdditionalFormStatements, FlowThroughCreditsFollowTheEntitysKind) {
                {"X", "99"},
                {"E", "", "", "", "20", "222222222"}});
   EXPECT_TRUE(TestSup9(ret.ctx, statement::kFlowThroughCredits));
-  EXPECT_THAT(ret.StatementLines(), IsSupersetOf({EndToEnd("11-1111111", "15"),
-                                                  EndToEnd("22-2222222", "20"), EndToEnd("", "35")}));
+  EXPECT_THAT(ret.StatementLines(),
+              IsSupersetOf({EndToEnd("11-1111111", "15"), EndToEnd("22-2222222", "20"),
+                            EndToEnd("", "35")}));
 }
 
 }  // namespace
