@@ -52,6 +52,12 @@ void PutDeceasedLine(Page& page, const Block& ret, int field, WhenBothDied dates
   page.Put(field, line.empty() ? Spaces(kDeceasedLineWidth) : line);
 }
 
+void PutSpouseIfJoint(Page& page, const Block& ret, int name_field) {
+  if (!IsJoint(ret)) return;
+  page.Put(name_field, ret.HeaderText(header::kSpouseName));
+  page.Put(name_field + 1, ret.HeaderText(header::kSpouseSsn));
+}
+
 void MarkCampaignFund(Page& page, const Block& ret, const CampaignFundBoxes& boxes) {
   page.CheckBoxIfAnswered(ret.A(kTaxpayerCampaignFund), boxes.taxpayer);
   if (IsJoint(ret)) page.CheckBoxIfAnswered(ret.A(kSpouseCampaignFund), boxes.spouse);

@@ -30,6 +30,9 @@ std::string DeceasedLine(const Block& ret, WhenBothDied dates);
 // The same across the top of the page; blanks when both are living.
 void PutDeceasedLine(Page& page, const Block& ret, int field, WhenBothDied dates);
 
+// The spouse's name and, in the next field, social security number.
+void PutSpouseIfJoint(Page& page, const Block& ret, int name_field);
+
 struct CampaignFundBoxes {
   YesNoBoxes taxpayer, spouse;
 };

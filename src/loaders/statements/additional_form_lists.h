@@ -21,4 +21,11 @@ std::vector<std::string> BuildingNumbers(const Block& ret);
 // Whether any is typed, even among the further ones that were not asked for.
 bool HasBuildingNumber(const Block& ret);
 
+// What decides on the explanation of a waiver request.
+namespace form2210 {
+constexpr int kFilesForm2210F = 242;  // in A: farmers and fishermen
+constexpr int kWaivedPenalty = 524;   // in C
+constexpr int kPenalty = 585;         // by the short method, or on Form 2210-F
+}  // namespace form2210
+
 }  // namespace tax95

@@ -31,10 +31,10 @@ constexpr int kBuildingRoom = 4;
 constexpr int kFlowThroughCreditCount = 1446;
 
 // Forms 2210 and 2210-F.
-constexpr int kFilesForm2210F = 242;            // in A
-constexpr int kWaivedPenalty = 524;             // in C
+using form2210::kFilesForm2210F;
+using form2210::kPenalty;
+using form2210::kWaivedPenalty;
 constexpr int kWaiverExplanation[] = {28, 52};  // in H
-constexpr int kPenalty = 585;
 constexpr int kPenalties[] = {kPenalty, 4008, 4042, 4076, 4102};
 
 // Form 1116.
