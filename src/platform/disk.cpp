@@ -246,14 +246,21 @@ std::string Disk::ReadFile(std::string_view path) {
   return file.Read(file.Size());
 }
 
-std::optional<std::string> Disk::TryReadFile(std::string_view path) {
+bool Disk::Succeeds(const std::function<void()>& operation) {
   const Restore keep(retry_hook_);
   retry_hook_ = nullptr;
   try {
-    return ReadFile(path);
+    operation();
+    return true;
   } catch (const RunTimeError&) {
-    return std::nullopt;
+    return false;
   }
+}
+
+std::optional<std::string> Disk::TryReadFile(std::string_view path) {
+  std::optional<std::string> bytes;
+  Succeeds([&] { bytes = ReadFile(path); });
+  return bytes;
 }
 
 void Disk::WriteFile(std::string_view path, std::string_view bytes) {

@@ -108,8 +108,9 @@ class Disk {
   File OpenPrinter(int port);  // its path is "LPT1:"
 
   std::string ReadFile(std::string_view path);
-  // For callers that answer with a status: a failure gives nothing, and the retry hook is not
+  // For callers that answer a failure themselves: nothing is thrown, and the retry hook is not
   // asked.
+  bool Succeeds(const std::function<void()>& operation);
   std::optional<std::string> TryReadFile(std::string_view path);
   // Writes beside the file and renames over it, so a failure leaves the old contents.
   void WriteFile(std::string_view path, std::string_view bytes);

@@ -39,8 +39,6 @@ constexpr SummaryField kSummaryFields[] = {
 };
 // clang-format on
 
-int ReadCount(TextReader& reader) { return std::max(reader.IntItem(), 0); }
-
 // Any array beyond the eighth goes into H.
 FormArrays ReadFields(TextReader& reader, int array_count) {
   std::vector<int> counts;

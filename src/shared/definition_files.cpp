@@ -31,38 +31,16 @@ void ReadPriorGrid(TextReader& reader, Grid<2>& grid) {
   }
 }
 
-// Gives the extension of the form's data file.
-std::string ReadFormEntry(TextReader& reader, const Block& block, FormTableEntry& entry) {
-  entry.DefKeyA = reader.Item();
-  entry.DefKeyB = reader.Item();
-  entry.LayoutFile =
-      block.SystemPrefix + "00" + TrimRight(reader.Item()) + Right(block.TaxYear, 1) + ".dat";
-  const std::string extension = reader.Item();
-  entry.DefNumA = reader.IntItem();
-  entry.DefNumB = reader.IntItem();
-  entry.DefFlagA = reader.Item();
-  entry.DefNumC = reader.IntItem();
-  entry.DefFlagB = reader.Item();
-  entry.DefNumD = reader.IntItem();
-  entry.DefNumE = reader.IntItem();
-  return extension;
-}
-
 std::vector<std::string> LoadDataFileList(Block& block, Disk& disk, std::string_view path) {
   TextReader reader(disk, path);
   if (IsIndividual(block)) ReadPriorGrid(reader, block.PriorGrid);
-  SkipRemarks(reader);
-  block.FormCount = CountLine(reader);
-  SkipRemarks(reader);
-
+  block.FormCount = ReadFormCount(reader);
   block.FormTable.Dimension(0, block.FormCount);
   std::vector<std::string> extensions;
   for (int form = 1; form <= block.FormCount; ++form) {
     FormTableEntry& entry = block.FormTable(form);
-    extensions.push_back(ReadFormEntry(reader, block, entry));
-    TextReader layout(disk, entry.LayoutFile);
-    entry.RecordLength = layout.IntItem();
-    entry.FieldCount = layout.IntItem();
+    extensions.push_back(ReadFormEntry(reader, block, "00", entry));
+    ReadLayoutSize(disk, entry);
   }
   return extensions;
 }
@@ -70,7 +48,7 @@ std::vector<std::string> LoadDataFileList(Block& block, Disk& disk, std::string_
 void LoadFormSelectionList(Block& block, Disk& disk) {
   TextReader reader(disk, block.SystemPrefix + "00FRMSL.dat");
   reader.Line();
-  block.FormSelect.Dimension(0, std::max(reader.IntItem(), 0));
+  block.FormSelect.Dimension(0, ReadCount(reader));
   reader.Item();
   for (int number = 1; number <= block.FormSelect.upper(); ++number) {
     FormSelectRow& row = block.FormSelect(number);
@@ -83,10 +61,11 @@ void LoadFormSelectionList(Block& block, Disk& disk) {
 
 }  // namespace
 
+int ReadCount(TextReader& reader) { return std::max(reader.IntItem(), 0); }
+
 std::string PriorYearText(std::string_view tax_year) { return IntText(IntOf(tax_year) - 1); }
 
 ArrayMaxima ReadArrayMaxima(Block& block, Disk& disk) {
-  ArrayMaxima maxima{};
   TextReader reader(disk, block.SystemPrefix + (IsIndividual(block) ? "00maxin.dat" : "00inp.dat"));
   if (IsIndividual(block)) {
     block.ArrayMaxCount = reader.IntItem();
@@ -94,8 +73,13 @@ ArrayMaxima ReadArrayMaxima(Block& block, Disk& disk) {
     while (reader.Line() != kMaximaHeading) continue;
     block.ArrayMaxCount = Length(kArrayLetters);
   }
-  for (int array = 0; array < block.ArrayMaxCount; ++array) {
-    const int maximum = std::max(reader.IntItem(), 0);
+  return ReadMaxima(reader, block.ArrayMaxCount);
+}
+
+ArrayMaxima ReadMaxima(TextReader& reader, int array_count) {
+  ArrayMaxima maxima{};
+  for (int array = 0; array < array_count; ++array) {
+    const int maximum = ReadCount(reader);
     if (array < std::ssize(maxima)) maxima[array] = maximum;
   }
   return maxima;
@@ -111,6 +95,35 @@ void MakeArrayPad(Block& block) {
   block.ArrayPad.Dimension(0, Length(kArrayLetters));
   int array = 0;
   for (const char letter : kArrayLetters) block.ArrayPad(++array) = Spaces(ArrayWidth(letter));
+}
+
+int ReadFormCount(TextReader& reader) {
+  SkipRemarks(reader);
+  const int count = CountLine(reader);
+  SkipRemarks(reader);
+  return count;
+}
+
+std::string ReadFormEntry(TextReader& reader, const Block& block, std::string_view set, FormTableEntry& entry) {
+  entry.DefKeyA = reader.Item();
+  entry.DefKeyB = reader.Item();
+  entry.LayoutFile =
+      block.SystemPrefix + std::string(set) + TrimRight(reader.Item()) + Right(block.TaxYear, 1) + ".dat";
+  const std::string extension = reader.Item();
+  entry.DefNumA = reader.IntItem();
+  entry.DefNumB = reader.IntItem();
+  entry.DefFlagA = reader.Item();
+  entry.DefNumC = reader.IntItem();
+  entry.DefFlagB = reader.Item();
+  entry.DefNumD = reader.IntItem();
+  entry.DefNumE = reader.IntItem();
+  return extension;
+}
+
+void ReadLayoutSize(Disk& disk, FormTableEntry& entry) {
+  TextReader layout(disk, entry.LayoutFile);
+  entry.RecordLength = layout.IntItem();
+  entry.FieldCount = layout.IntItem();
 }
 
 std::vector<std::string> LoadDefinitionFiles(Block& block, Disk& disk) {

@@ -7,7 +7,6 @@ namespace tax95 {
 namespace {
 
 constexpr int kMiddleColumn = kScreenColumns / 2;
-constexpr int kTickMilliseconds = 55;
 constexpr int kWarningHertz = 1000;
 constexpr int kLowHertz = 500;
 

@@ -10,6 +10,7 @@
 namespace tax95 {
 
 constexpr int kStatusRow = 24;
+constexpr int kTickMilliseconds = 55;  // of the PC's clock
 
 // A blinking message between two triangles. It is shown at once, as long work usually follows.
 void FlashMsg(Context& ctx, std::string_view message);
