@@ -3,14 +3,13 @@
 #include "platform/text_file.h"
 #include "platform/window.h"
 #include "shared/help_window.h"
+#include "shared/screens.h"
 #include "shared/status_line.h"
 
 namespace tax95 {
 namespace {
 
 constexpr int kLayoutHeaderLines = 2;
-constexpr int kInsertModeSetup = 27;
-constexpr int kBeepSetup = 28;
 constexpr int kHelpTopic = 26;
 
 constexpr Area kKeyHelpBox{.top = 7, .left = 13, .bottom = 20, .right = 65};
@@ -50,13 +49,6 @@ InputField ReadField(TextReader& layout) {
   field.picture = layout.Item();
   field.allowed = layout.Item();
   return field;
-}
-
-EditStyle StyleOf(const Block& block) {
-  return {.edit_attr = block.ReverseAttr,
-          .normal_attr = block.NormalAttr,
-          .insert_mode = TrimRight(block.SetupFields(kInsertModeSetup)) == "Y",
-          .beep_on_refusal = TrimRight(block.SetupFields(kBeepSetup)) == "Y"};
 }
 
 int StepOf(Key key) {
@@ -99,7 +91,7 @@ Key EntryScreen::EditUntilAccepted(EntryField& field) {
   const InputField& input = field.input;
   while (true) {
     Highlight(field, block.ReverseAttr);
-    const EditResult edit = EditField(ctx_.console, input, StyleOf(block), field.value);
+    const EditResult edit = EditField(ctx_.console, input, SetupEditStyle(block), field.value);
     Highlight(field, block.NormalAttr);
     const std::optional<std::string> value = field.accept ? field.accept(edit.text) : edit.text;
     if (edit.error || !value) {

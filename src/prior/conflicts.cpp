@@ -33,7 +33,7 @@ TransferChoice ChoiceOf(Action action) {
 
 Action ReadAction(Console& console) {
   while (true) {
-    const char letter = KeyChar(UpperKey(Key{CodeOf(console.ReadKey())}));
+    const char letter = KeyChar(UpperKey(Key{CodeOf(console.ReadFreshKey())}));
     if (IsOneOf(letter, "AFTRSE")) return Action{letter};
   }
 }

@@ -130,7 +130,7 @@ bool MakeDestination(Context& ctx, const std::string& path) {
   SoundIt(console);
   console.PrintAt(" UNABLE TO CREATE DIRECTORY - any key to continue ", kBox.bottom, kBox.left + 2,
                   ctx.block.ReverseAttr);
-  console.ReadKey();
+  console.ReadFreshKey();
   return false;
 }
 

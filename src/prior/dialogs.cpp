@@ -18,7 +18,7 @@ void PrintOnBorder(Console& console, std::string_view text, Area frame, int row,
 
 bool AskYesNo(Console& console, int row, int column) {
   console.SetCursor({row, column, true});
-  Key key = UpperKey(console.ReadKey());
+  Key key = UpperKey(console.ReadFreshKey());
   while (key != Key::kEsc && !IsOneOf(KeyChar(key), "YN")) key = UpperKey(console.ReadKey());
   console.HideCursor();
   return key == CharKey('Y');

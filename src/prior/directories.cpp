@@ -44,7 +44,7 @@ Area DrawPickerFrame(Console& console, const DirectoryPicker& picker, int count)
 bool Picks(Console& console, PickList& list) {
   while (true) {
     list.Draw();
-    const Key key = console.ReadKey();
+    const Key key = console.ReadFreshKey();
     if (key == Key::kEnter || key == Key::kEsc) return key == Key::kEnter;
     if (key != Key::kHome && key != Key::kEnd) list.Follow(key);
   }

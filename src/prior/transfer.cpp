@@ -23,7 +23,7 @@ bool ConfirmTransfer(Console& console, const TransferFolders& folders, int attr)
           {"", "    TRANSFER CLIENTS FROM PRIOR YEAR SYSTEM", "",
            "  Source.....: " + folders.source, "  Destination: " + folders.destination, "",
            "  Press F10 to continue, any other key to exit"});
-  return CodeOf(console.ReadKey()) == CodeOf(Key::kF10);
+  return CodeOf(console.ReadFreshKey()) == CodeOf(Key::kF10);
 }
 
 bool WantsReport(Console& console, int attr) {
@@ -50,7 +50,9 @@ class Transfer {
   void Run() {
     const TrapRules rules{
         .retries = [](const RunTimeError& error) { return error.number() == kOutOfPaper; }};
-    while (const auto trapped = RunTrapped(ctx_, [&] { RunStages(); }, rules)) Recover(*trapped);
+    while (const auto trapped = RunTrapped(
+               ctx_, [&] { RunStages(); }, rules))
+      Recover(*trapped);
     CleanUp();
   }
 

@@ -104,11 +104,12 @@ int ReadFormCount(TextReader& reader) {
   return count;
 }
 
-std::string ReadFormEntry(TextReader& reader, const Block& block, std::string_view set, FormTableEntry& entry) {
+std::string ReadFormEntry(TextReader& reader, const Block& block, std::string_view set,
+                          FormTableEntry& entry) {
   entry.DefKeyA = reader.Item();
   entry.DefKeyB = reader.Item();
-  entry.LayoutFile =
-      block.SystemPrefix + std::string(set) + TrimRight(reader.Item()) + Right(block.TaxYear, 1) + ".dat";
+  entry.LayoutFile = block.SystemPrefix + std::string(set) + TrimRight(reader.Item()) +
+                     Right(block.TaxYear, 1) + ".dat";
   const std::string extension = reader.Item();
   entry.DefNumA = reader.IntItem();
   entry.DefNumB = reader.IntItem();

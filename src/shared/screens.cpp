@@ -10,6 +10,8 @@ namespace {
 constexpr int kBackgroundLine = 1;
 constexpr int kForegroundLine = 2;
 constexpr int kColourSetupField = 20;
+constexpr int kInsertModeSetup = 27;
+constexpr int kBeepSetup = 28;
 constexpr int kForegroundCount = 16;
 constexpr int kBackgroundCount = 8;
 
@@ -75,6 +77,13 @@ ScreenStatus ShowScreen(ScreenLibrary& screens, const Block& block, std::string_
   if (status != ScreenStatus::kNoLibrary) return status;
   OpenScrn(screens, block);
   return screens.ShowLibScreen(0, 0, name);
+}
+
+EditStyle SetupEditStyle(const Block& block) {
+  return {.edit_attr = block.ReverseAttr,
+          .normal_attr = block.NormalAttr,
+          .insert_mode = TrimRight(block.SetupFields(kInsertModeSetup)) == "Y",
+          .beep_on_refusal = TrimRight(block.SetupFields(kBeepSetup)) == "Y"};
 }
 
 void ColourChange(Context& ctx) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/field_editor.h"
 #include "shared/context.h"
 #include "shared/screen_library.h"
 
@@ -17,6 +18,9 @@ void OpenScrn(ScreenLibrary& screens, const Block& block);
 
 // Shows a screen where it is stored, opening the library first if need be.
 ScreenStatus ShowScreen(ScreenLibrary& screens, const Block& block, std::string_view name);
+
+// The program's colours, and the two editing options of the setup record.
+EditStyle SetupEditStyle(const Block& block);
 
 // Lets the preparer choose colours, and leaves the background and the foreground as texts in
 // TextLines 1 and 2. After Esc they hold the colours it started with.
