@@ -31,16 +31,6 @@ File& ChannelFile(Context& ctx) {
   return ctx.disk.Kept(channel.FileNumber);
 }
 
-std::string HeaderNameLine(const Block& block) {
-  const std::string& name = block.HeaderText(header::kNames);
-  const std::string& number = block.HeaderText(header::kTaxpayerSsn);
-  if (block.SystemPrefix == "I")
-    return PadRight("Name: " + name, 57) + " SSN: " + InDash(number, 'S');
-  const std::string owner =
-      block.SystemPrefix == "F" ? PadRight("Name: " + name, 57) : PadRight("Company: " + name, 54);
-  return owner + " EIN: " + InDash(number, 'E');
-}
-
 void TotalRule(Context& ctx, char rule) {
   SupLine(ctx, Spaces(ChannelWidth(ctx.block) - kTotalRuleWidth) + Repeat(rule, kTotalRuleWidth));
 }
@@ -71,13 +61,22 @@ void NewSupPage(Context& ctx) {
   ChannelFile(ctx).WriteLine("\f");
 }
 
+std::string HeaderNameLine(const Block& block, bool is_company) {
+  const std::string& name = block.HeaderText(header::kNames);
+  const std::string& number = block.HeaderText(header::kTaxpayerSsn);
+  const std::string owner =
+      is_company ? PadRight("Company: " + name, 54) : PadRight("Name: " + name, 57);
+  if (block.SystemPrefix == "I") return owner + " SSN: " + InDash(number, 'S');
+  return owner + " EIN: " + InDash(number, 'E');
+}
+
 void SupHeader(Context& ctx) {
   const int width = ChannelWidth(ctx.block);
   SupLine(ctx);
   SupLine(ctx);
   SupLine(ctx, Spaces(21) + "Supporting Schedules - 19" + ctx.block.TaxYear + Spaces(18) +
                    "Page:" + PadLeft(IntText(Channel(ctx.block).PageNo), 3));
-  SupLine(ctx, HeaderNameLine(ctx.block));
+  SupLine(ctx, HeaderNameLine(ctx.block, !IsOneOf(ctx.block.SystemPrefix, {"I", "F"})));
   SupLine(ctx, Repeat('*', width));
   SupLine(ctx);
 }

@@ -31,6 +31,9 @@ void CloseSupChan(Context& ctx);
 // One counted line, padded or cut to the channel's width. A full page is continued on the next.
 void SupLine(Context& ctx, std::string_view text = {});
 
+// The filer's name and identifying number, as a page header shows them.
+std::string HeaderNameLine(const Block& block, bool is_company);
+
 void NewSupPage(Context& ctx);    // a form feed
 void SupHeader(Context& ctx);     // the six lines that head a page
 void SupContinued(Context& ctx);  // fills the page and writes "Continued on Page n"

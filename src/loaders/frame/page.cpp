@@ -106,6 +106,10 @@ void Page::EnsureZAttribute(int field) {
   if (!Contains(ctx_.block.FieldAttr(field), "z")) AddZAttribute(field);
 }
 
+void Page::EnsureClosingZAttribute(int field) {
+  if (!Contains(ctx_.block.FieldAttr(field), "z")) ctx_.block.FieldAttr(field) += 'z';
+}
+
 void Page::SuppList(std::string_view screen, int from, int to, int kind) {
   tax95::SuppList(ctx_, screen, from, to, kind);
 }

@@ -61,10 +61,11 @@ class Page {
   void FmtSsnField(int field);
   void FmtEinField(int field);
 
-  // The attribute letters belong to the form printer's layout; loaders change only the first.
+  // The attribute letters belong to the form printer's layout.
   void DropFirstAttribute(int field);
   void AddZAttribute(int field);
   void EnsureZAttribute(int field);  // unless the field has one already
+  void EnsureClosingZAttribute(int field);  // the same, but after the other letters
 
   void ReferToStatement(int field) { Put(field, ctx_.block.StmtRefText); }
 
