@@ -16,9 +16,9 @@
 namespace tax95 {
 namespace {
 
-constexpr int kNameField = 11;            // of an input form's record
-constexpr int kFarmRentalNames = 46;      // in G, less the record number
-constexpr int kForm4562Selection = 38;    // of AuxTableA
+constexpr int kNameField = 11;          // of an input form's record
+constexpr int kFarmRentalNames = 46;    // in G, less the record number
+constexpr int kForm4562Selection = 38;  // of AuxTableA
 constexpr int kTitleField = 2;
 
 // Rows of DeprPrintRows.

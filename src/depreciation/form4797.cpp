@@ -120,8 +120,9 @@ void FillColumn(Page& page, int column, const Sale& sale) {
   PutDescriptionAndDates(page, kFirstDescription + kFieldsInDescription * column, sale.row);
   const Amount cost = AmountOf(sale.row.cost);
   ClearRange(block.Amounts, kFirstColumnLine, kLastColumnLine);
-  PutLines(block.Amounts, kFirstColumnLine,
-           {AmountOf(sale.row.price), cost, sale.depreciation, cost - sale.depreciation, sale.gain});
+  PutLines(
+      block.Amounts, kFirstColumnLine,
+      {AmountOf(sale.row.price), cost, sale.depreciation, cost - sale.depreciation, sale.gain});
   PutLines(block.Amounts, FigureRecapture(sale, block).lines);
   for (int line = kFirstColumnLine; line <= kLastColumnLine; ++line) {
     page.Put(ColumnField(column, line), block.Amounts(line));
@@ -129,7 +130,8 @@ void FillColumn(Page& page, int column, const Sale& sale) {
   if (sale.row.Code() == "50") page.DropFirstAttribute(ColumnField(column, kSection1250Total));
 }
 
-// The gain beyond the additional depreciation says nothing where the other section 1250 lines are 0.
+// The gain beyond the additional depreciation says nothing where the other section 1250 lines are
+// 0.
 void EmptyIdleSection1250Line(Page& page, int column) {
   for (const int line : {1055, 1056, 1058, 1059, 1060, kSection1250Total}) {
     if (page.Text(ColumnField(column, line)) != "0") return;

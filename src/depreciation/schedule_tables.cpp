@@ -233,14 +233,15 @@ void WriteListedProperty(const AssetTable& table) {
     const AssetBook& book = item->asset.regular;
     const std::string method = MethodName(book);
     const Amount elected = item->IsInFirstYear() ? item->result.regular.section179 : 0;
-    table.Row(*item, TabbedLine(Description(*item))
-                         .At(13, DateText(*item))
-                         .At(22, item->asset.business_use == 0 ? "" : UseText(*item))
-                         .At(kCost, WholeDollars(book.cost))
-                         .At(kBasis, Basis(*item))
-                         .At(47, method + (method.empty() ? "" : "-") + RealText(book.period) + "yr")
-                         .At(kDeduction, Deduction(*item))
-                         .At(kExpensed, WholeDollars(elected)));
+    table.Row(*item,
+              TabbedLine(Description(*item))
+                  .At(13, DateText(*item))
+                  .At(22, item->asset.business_use == 0 ? "" : UseText(*item))
+                  .At(kCost, WholeDollars(book.cost))
+                  .At(kBasis, Basis(*item))
+                  .At(47, method + (method.empty() ? "" : "-") + RealText(book.period) + "yr")
+                  .At(kDeduction, Deduction(*item))
+                  .At(kExpensed, WholeDollars(elected)));
     cost += WholeDollars(book.cost);
     basis += Basis(*item);
     deduction += Deduction(*item);

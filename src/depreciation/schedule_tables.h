@@ -16,8 +16,8 @@ struct ScheduledAsset {
   Asset asset;
   Depreciation result;
   bool is_recent;  // placed in service on or after the first day of the tax year
-  bool is_new;  // and by its last day
-  bool is_gone;  // disposed of before the tax year
+  bool is_new;     // and by its last day
+  bool is_gone;    // disposed of before the tax year
 
   bool IsInFirstYear() const { return result.recovery_year == 1; }
 };

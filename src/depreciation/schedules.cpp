@@ -18,7 +18,9 @@ bool IsAmortized(const ScheduledAsset& item) { return item.asset.type == asset::
 bool IsListed(const ScheduledAsset& item) {
   return item.asset.type == asset::kAutomobile || item.asset.type == asset::kOtherListed;
 }
-bool IsUnlistedProperty(const ScheduledAsset& item) { return !IsAmortized(item) && !IsListed(item); }
+bool IsUnlistedProperty(const ScheduledAsset& item) {
+  return !IsAmortized(item) && !IsListed(item);
+}
 
 bool IsExpensed(const ScheduledAsset& item) {
   return IsUnlistedProperty(item) && item.asset.type != asset::kRealProperty &&

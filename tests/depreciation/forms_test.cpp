@@ -51,7 +51,8 @@ TEST_F(FormsTest, AnInstallmentLineSendsSixOrdinarySalesToTheStatement) {
   for (int n = 0; n < 6; ++n) AddSale("", "010195", "300", "", "100");
   SetAmounts({{1033, 5}, {1034, 1200}, {1373, 40}});
   LoadPage(Loader5Main, "4797A", 1);
-  EXPECT_EQ(TouchedFields(), (TextsByField{{60, ""}, {62, kSeeStatement}, {68, "5"}, {69, "1200"}}));
+  EXPECT_EQ(TouchedFields(),
+            (TextsByField{{60, ""}, {62, kSeeStatement}, {68, "5"}, {69, "1200"}}));
 }
 
 TEST_F(FormsTest, Form4797Page2ShowsFourPropertiesOnACopy) {
@@ -78,9 +79,20 @@ TEST_F(FormsTest, Form4797Page2ShowsFourPropertiesOnACopy) {
 }
 
 TEST_F(FormsTest, Form4562Page1AddsUpItsRecord) {
-  AddActivity({'A', 0}, {{3, "Lathe"}, {5, "6000"}, {8, "1000"}, {78, "900"}, {9, "200"},
-                         {192, "Y"}, {16, "10"}, {50, "20"}, {53, "40"}, {193, "39"},
-                         {66, "80"}, {77, "160"}, {120, "0.5"}, {67, "7"}});
+  AddActivity({'A', 0}, {{3, "Lathe"},
+                         {5, "6000"},
+                         {8, "1000"},
+                         {78, "900"},
+                         {9, "200"},
+                         {192, "Y"},
+                         {16, "10"},
+                         {50, "20"},
+                         {53, "40"},
+                         {193, "39"},
+                         {66, "80"},
+                         {77, "160"},
+                         {120, "0.5"},
+                         {67, "7"}});
   SetAmounts({{891, 210'000}, {899, 30'000}, {901, 50}});
   LoadPage(Loader5Main, "4562", 1);
   // clang-format off
@@ -120,8 +132,18 @@ TEST_F(FormsTest, CopiesCountOnlyActivitiesWithDepreciation) {
 }
 
 TEST_F(FormsTest, Form4562Page2) {
-  AddActivity({'A', 0}, {{68, "Y"}, {70, "Van"}, {77, "100"}, {104, "20"}, {87, "5"}, {138, "Y"},
-                         {143, "900"}, {145, "Y"}, {176, "1"}, {180, "N"}, {126, "30"}, {133, "4"}});
+  AddActivity({'A', 0}, {{68, "Y"},
+                         {70, "Van"},
+                         {77, "100"},
+                         {104, "20"},
+                         {87, "5"},
+                         {138, "Y"},
+                         {143, "900"},
+                         {145, "Y"},
+                         {176, "1"},
+                         {180, "N"},
+                         {126, "30"},
+                         {133, "4"}});
   LoadPage(Loader5Main, "4562", 2);
   // clang-format off
   ExpectFields({{3, "X"}, {4, kLeftAlone}, {6, "X"}, {7, "Van"}, {58, "120"}, {59, "5"},

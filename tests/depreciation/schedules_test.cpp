@@ -38,7 +38,8 @@ TEST_F(SchedulesTest, ListingFoots) {
   block.HeaderText(header::kTaxpayerSsn) = "000112222";
   AddAsset(MakeAsset("n", "030595", {"10000", "1", "5", "", "2000"}, "Twelve chars"));
   AddAsset(MakeAsset("M", "030595", {"600", "3", "5"}));
-  AddAsset(MakeAsset("N", "030595", {"9", "1", "5"}).Set(asset::kKey, ActivityKey{'A', 32}.Bytes()));
+  AddAsset(
+      MakeAsset("N", "030595", {"9", "1", "5"}).Set(asset::kKey, ActivityKey{'A', 32}.Bytes()));
   AddAsset(MakeAsset("R", "010190", {"55000", "3", "27", "9916.5"}, "House"));
   AddAsset(MakeAsset("U", "110194", {"3000", "1", "5", "100.5", "1000", "M"}, "Saw"));
   const Lines expected = {
@@ -150,8 +151,9 @@ TEST_F(SchedulesTest, AGroupMayHoldMoreThanAThousandAssets) {
   EXPECT_THAT(lines[61], testing::StartsWith("\f"));
   EXPECT_EQ(Starting(lines, "Form 4562 Asset Listing").size(), 22);
   EXPECT_EQ(Starting(lines, "State Depreciation").size(), 22);
-  EXPECT_THAT(lines,
-              Contains("Current Year Totals              1001000                         0  200200"));
+  EXPECT_THAT(
+      lines,
+      Contains("Current Year Totals              1001000                         0  200200"));
 }
 
 TEST_F(SchedulesTest, EveryActivityWithDepreciationIsRun) {

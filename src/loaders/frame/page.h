@@ -64,7 +64,7 @@ class Page {
   // The attribute letters belong to the form printer's layout.
   void DropFirstAttribute(int field);
   void AddZAttribute(int field);
-  void EnsureZAttribute(int field);  // unless the field has one already
+  void EnsureZAttribute(int field);         // unless the field has one already
   void EnsureClosingZAttribute(int field);  // the same, but after the other letters
 
   void ReferToStatement(int field) { Put(field, ctx_.block.StmtRefText); }
