@@ -158,8 +158,8 @@ class Rate {
   }
 
   float SumOfDigitsRate() const {
-    if (book_.period <= 0) return 0;
     const int years = ToInt16(book_.period);
+    if (years <= 0) return 0;
     return Quotient(YearsLeft(), static_cast<float>(years * (years + 1) / 2));
   }
 
