@@ -103,8 +103,8 @@ void PostK1(Pass& pass, Activity& row, const AllowedLoss& loss) {
 void PostToOwnSchedule(Pass& pass, Activity& row, const AllowedLoss& loss) {
   if (row.form == form::kScheduleE) return PostRental(pass, row, loss);
   if (row.form == form::kK1) return PostK1(pass, row, loss);
-  const bool is_sold_business = row.form == form::kScheduleC && row.disposed_in_full;
-  pass.Allowed(row) = is_sold_business ? loss.amount : NonNeg(pass.BeforeLimit(row)) - loss.amount;
+  // A business or farm that was sold has had its whole result allowed already.
+  if (!row.disposed_in_full) pass.Allowed(row) = NonNeg(pass.BeforeLimit(row)) - loss.amount;
 }
 
 // The form shows this year's loss in full already. So the allowed loss is split by years: the

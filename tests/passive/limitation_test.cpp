@@ -354,6 +354,35 @@ TEST(MinimumTax, AdjustmentIsTheDifferenceOfTheAllowedAmounts) {
   });
 }
 
+// The K-1's loss exceeds the passive income of 7,000, so Form 8582 is required.
+TEST(MinimumTax, NoAdjustmentWhereTheTwoTaxesAgree) {
+  ExpectCases({
+      {"a business sold at a gain, with an earlier loss",
+       {Business(
+            -1000,
+            {{"A791", "Y"}, {"A795", "Y"}, {"C2038", "10000"}, {"C2112", "2000"}, {"C2117", "2000"}}),
+        K1(-20'000)},
+       {},
+       {},
+       {{1901, -3000}, {2301, -7000}, {3822, 0}},
+       {"3/1: 13000 0 0 0 0 0"}},
+      {"a farm with income, sold likewise",
+       {Farm(5000,
+             {{"A1016", "Y"}, {"A1020", "Y"}, {"C2455", "4000"}, {"C2508", "2000"}, {"C2513", "2000"}}),
+        K1(-20'000)},
+       {},
+       {},
+       {{2501, 3000}, {2301, -7000}, {3822, 0}},
+       {"3/1: 13000 0 0 0 0 0"}},
+      {"an income item, which has no amount before the first Form 4835's",
+       {K1(-20'000)},
+       PassiveIncome(7000),
+       {{3409, 555}},
+       {{2301, -7000}, {3822, 0}},
+       {"3/1: 13000 0 0 0 0 0"}},
+  });
+}
+
 TEST(Passes, HandOver) {
   const auto next = [](const PassiveCase& input) {
     PassiveReturn ret(input);

@@ -150,6 +150,12 @@ TEST(Worksheets, MinimumTaxHasItsOwnTitlesAndPrintsTheForm) {
   EXPECT_EQ(lines.back(), "\f");
 }
 
+TEST(Worksheets, ALossThatOnlyTheMinimumTaxKnowsIsListedUnderItsOwnSchedule) {
+  const PassiveCase input{"", {Business(-1000), Farm(0, {{"A1016", "Y"}, {"C2457", "-250"}})}};
+  EXPECT_THAT(Printed(input, ".SP4"),
+              Contains("Corn                |Sch F     |       250|      250|"));
+}
+
 // The sum of a column, counted in bars, over the activity lines of a worksheet.
 double ColumnSum(const Texts& lines, const std::string& title, std::string_view name, int column) {
   auto line =
