@@ -9,9 +9,9 @@ namespace {
 
 constexpr Bounds kActivityForms{form::kScheduleC, form::k4835};
 constexpr Schedule kSchedules[] = {
-    {"Schedule C", "Sch C P1", 1800, 1900, 99},   {"Schedule E", "Sch E P1", 2000, 2100, 99},
-    {"Schedule K-1", "Sch E P2", 2200, 2300, 99}, {"Schedule F", "Sch F", 2400, 2500, 99},
-    {"Form 4835", "Form 4835", 3409, 3414, 5},
+    {kScheduleCAmounts, "Schedule C", "Sch C P1"}, {kScheduleEAmounts, "Schedule E", "Sch E P1"},
+    {kK1Amounts, "Schedule K-1", "Sch E P2"},      {kScheduleFAmounts, "Schedule F", "Sch F"},
+    {kForm4835Amounts, "Form 4835", "Form 4835"},
 };
 
 constexpr std::string_view kOtherFormCodes[] = {"Sch D ST", "Sch D LT", "4797 P I", "4797 P II",

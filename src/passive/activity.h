@@ -9,17 +9,14 @@
 
 #include "platform/amount.h"
 #include "shared/carryforward_file.h"
+#include "shared/passive_lines.h"
 
 namespace tax95::passive {
 
-// One of the five input forms that hold activities. Instance n has its result before the
-// limitation in amount `current + n`, and after it in amount `allowed + n`.
-struct Schedule {
+// One of the five input forms that hold activities.
+struct Schedule : InstanceAmounts {
   std::string_view name;
   std::string_view report_on;
-  int current;
-  int allowed;
-  int most_instances;
 };
 
 const Schedule& ScheduleOf(int form);

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "calc/rental.h"
+
 namespace tax95::passive {
 
 // The unallowed losses of earlier years: the regular ones by form, then those for the minimum tax.
@@ -23,8 +25,8 @@ struct ActivityFields {
   int ptp = 0;
   int nonpassive_rental = 0;
   // In C.
-  int outside_limitation = 0;
-  int loss_limit = 0;
+  int royalties = 0;   // a property that earns them is outside the limitation
+  int loss_limit = 0;  // the amount at risk
   int first_sale_result = 0;
   PriorLossFields prior{};
 };
@@ -40,8 +42,8 @@ constexpr ActivityFields kScheduleEFields{.active_participation = 998,
                                           .disposed = 1000,
                                           .disposed_in_full = 1006,
                                           .nonpassive_rental = 564,
-                                          .outside_limitation = 2374,
-                                          .loss_limit = 2375,
+                                          .royalties = rental_field::kRoyalties,
+                                          .loss_limit = rental_field::kAtRisk,
                                           .first_sale_result = 2424,
                                           .prior{.first = 2404, .sets = 2}};
 constexpr ActivityFields kScheduleFFields{.nonpassive = 1013,
@@ -128,6 +130,9 @@ constexpr K1Fields kPartnershipFields{.common = WithSharedK1Fields({.nonpassive 
                                       .capital_gains{1460, 1461},
                                       .amt_additions{1496, 1497, 1498, 1501, 1502},
                                       .amt_subtraction = 1507};
+
+// The net operating loss deduction, in C.
+constexpr int kOperatingLoss = 130;
 
 // The income items of Form 1040 that may be marked as passive, numbered from 0.
 constexpr int kIncomeItems = 10;

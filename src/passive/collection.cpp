@@ -60,7 +60,7 @@ class RecordCollector {
     if (!pass_.IsAmt()) AddToTotals(pass_.block.Amounts, totals, result);
   }
 
-  void SetAsideExcludedRental();
+  void SetAsideRoyaltyProperty();
   void ReadAnswers();
   void ReadDisposition();
   void ReadPriorLosses();
@@ -81,7 +81,7 @@ class RecordCollector {
 };
 
 void RecordCollector::Collect() {
-  if (Filled(fields_.outside_limitation)) return SetAsideExcludedRental();
+  if (Filled(fields_.royalties)) return SetAsideRoyaltyProperty();
   ReadAnswers();
   if (row_.disposed) ReadDisposition();
   AddK1Items();
@@ -135,10 +135,10 @@ ByLossForm RecordCollector::PriorLosses(Tax tax) const {
   return losses;
 }
 
-void RecordCollector::SetAsideExcludedRental() {
+void RecordCollector::SetAsideRoyaltyProperty() {
   const Amount result = pass_.BeforeLimit(row_);
   Add(kModifiedAgi, result);
-  totals_.excluded_rental_losses += NonNeg(-result);
+  totals_.royalty_losses += NonNeg(-result);
 }
 
 void RecordCollector::ReadAnswers() {

@@ -1,5 +1,6 @@
 #include "passive/form8582.h"
 
+#include "passive/activity_fields.h"
 #include "passive/requirement.h"
 #include "passive/worksheets.h"
 #include "shared/amounts.h"
@@ -38,7 +39,7 @@ Amount TakeAmtIncome(Pass& pass) {
   if (Present(pass.block.C(kAmtModifiedAgiOverride))) {
     return NonNeg(pass.Typed(kAmtModifiedAgiOverride));
   }
-  pass.At(kAmtModifiedAgi) += pass.Typed(130) - pass.Typed(1151);
+  pass.At(kAmtModifiedAgi) += pass.Typed(kOperatingLoss) - pass.Typed(1151);
   return NonNeg(pass.At(kAmtModifiedAgi));
 }
 

@@ -6,9 +6,7 @@
 namespace tax95::passive {
 namespace {
 
-// Elements of A.
-constexpr int kLivedWithSpouse = 158;
-constexpr int kForceWorksheets = 415;
+constexpr int kLivedWithSpouse = 158;  // in A
 
 }  // namespace
 
@@ -26,7 +24,7 @@ bool LivedWithSpouseFilingSeparately(const Block& block) {
   return block.FilingStatus == kMarriedSeparate && IsY(block.A(kLivedWithSpouse));
 }
 
-bool WorksheetsAskedFor(const Block& block) { return First(block.A(kForceWorksheets)) == 'F'; }
+bool WorksheetsAskedFor(const Block& block) { return First(block.A(kForm8582Choice)) == 'F'; }
 
 void AddToTotals(AmountArray& amounts, TypeTotals totals, Amount result) {
   amounts(result < 0 ? totals.losses : totals.income) += Abs(result);

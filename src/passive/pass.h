@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "passive/activity.h"
-#include "passive/amount_numbers.h"
 #include "passive/worksheet_pages.h"
 #include "shared/carryforward_file.h"
 #include "shared/context.h"
@@ -24,7 +23,7 @@ struct CollectionTotals {
   Amount rental_losses;  // negative
   Amount prior_unallowed;
   Amount net_passive;
-  Amount excluded_rental_losses;  // of properties outside the limitation
+  Amount royalty_losses;  // of Schedule E properties outside the limitation
   Amount amt_only_sales;
 };
 

@@ -1,12 +1,16 @@
 #include "passive/posting.h"
 
+#include "calc/gain_lines.h"
 #include "shared/amounts.h"
 
 namespace tax95::passive {
 namespace {
 
 constexpr std::array<SaleCells, kSaleForms.size()> kSaleCells{
-    {{1790, 1792}, {1791, 1793}, {1046, 1794}, {1047, 1795}}};
+    {kShortTermCells,
+     kLongTermCells,
+     {form4797::kPartIPassiveCarryover, form4797::kPartIPassiveLimit},
+     {form4797::kPartIIPassiveCarryover, form4797::kPartIIPassiveLimit}}};
 
 // The rental's own result is income, and only its sale makes it an overall loss.
 bool LosesOnlyBySale(const Activity& row) {

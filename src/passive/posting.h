@@ -6,11 +6,6 @@
 
 namespace tax95::passive {
 
-// The amounts through which Schedule D and Form 4797 learn of the limitation.
-struct SaleCells {
-  int prior_loss;      // allowed losses of earlier years
-  int unallowed_loss;  // this year's losses that are added back
-};
 const SaleCells& SaleCellsOf(LossForm form);  // one of kSaleForms
 
 // The worksheet that allows the loss; each has its own rules for Schedule E.

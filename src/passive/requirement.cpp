@@ -10,12 +10,44 @@
 namespace tax95::passive {
 namespace {
 
+// Elements of Amounts.
 constexpr int kCapitalGain = 9;
-constexpr int kOtherIncome = 470;
+constexpr int kScheduleDNet = 270;
+constexpr int kScheduleDAllowedLoss = 271;
+constexpr int kForm4797Gain = 1045;
+constexpr int kK1OtherIncome = 1777;
+constexpr int kForeignExclusion = 697;
+constexpr std::initializer_list<int> kChildrensIncome = {443, 1524, 1532, 1540, 1548, 1556};
+
 constexpr Amount kCapitalLossLimit = -3000;
 
-constexpr int kModifiedAgiOverride = 1218;  // in C
+constexpr std::initializer_list<int> kGamblingWinnings = {16, 17};  // in PersonAmounts
+
+// Elements of C.
+constexpr int kModifiedAgiOverride = 1218;
+constexpr int kFirstAlimonyOrWriteIn = 146;
+constexpr int kLastAlimonyOrWriteIn = 152;
+
+// Form 4137.
+struct TipCells {
+  int received, reported;
+};
+constexpr TipCells kTaxpayerTips{585, 586};
+constexpr TipCells kSpouseTips{588, 589};
+
+struct HealthInsuranceCells {
+  int premiums, limit;
+};
+constexpr HealthInsuranceCells kTaxpayerInsurance{141, 143};
+constexpr HealthInsuranceCells kSpouseInsurance{142, 144};
+constexpr int kPremiumsAreTheDeduction = 531;  // in A
 constexpr Amount kHealthInsuranceRate = 0.3_amt;
+
+// Form 3903.
+constexpr int kMilesToNewWork = 549;
+constexpr int kMilesToOldWork = 550;
+constexpr std::initializer_list<int> kMovingCosts = {551, 552};
+constexpr int kMovePaidByEmployer = 404;
 
 // Rental losses up to the allowance, at an income where none of it is phased out, need no form.
 struct ExceptionLimits {
@@ -31,19 +63,24 @@ Amount TypedSum(const Pass& pass, std::initializer_list<int> fields) {
   return sum;
 }
 
+Amount UnreportedTips(const Pass& pass, TipCells tips) {
+  return NonNeg(pass.Typed(tips.received), pass.Typed(tips.reported));
+}
+
 Amount Income(const Pass& pass) {
   const AmountArray& amounts = pass.block.Amounts;
-  return SumOf(amounts, {amount::kWages, 194, 202, 1045, amount::kTaxableIra,
-                         amount::kTaxablePensions, 1777}) +
-         TypedSum(pass, {123, 1448, 124, 1792, 125, 126}) +
-         NonNeg(pass.Typed(585), pass.Typed(586)) + NonNeg(pass.Typed(588), pass.Typed(589)) +
-         (amounts(270) > 0 ? amounts(270) : -amounts(271));
+  const Amount capital_gain =
+      amounts(kScheduleDNet) > 0 ? amounts(kScheduleDNet) : -amounts(kScheduleDAllowedLoss);
+  return SumOf(amounts, {amount::kWages, 194, 202, kForm4797Gain, amount::kTaxableIra,
+                         amount::kTaxablePensions, kK1OtherIncome}) +
+         TypedSum(pass, {123, 1448, 124, 1792, 125, 126}) + UnreportedTips(pass, kTaxpayerTips) +
+         UnreportedTips(pass, kSpouseTips) + capital_gain;
 }
 
 Amount OtherIncome(const Pass& pass) {
   const Block& block = pass.block;
-  Amount income = SumOf(block.Amounts, {443, 1524, 1532, 1540, 1548, 1556}) - block.Amounts(697) +
-                  SumOf(block.PersonAmounts, {16, 17}) - pass.Typed(130);
+  Amount income = SumOf(block.Amounts, kChildrensIncome) - block.Amounts(kForeignExclusion) +
+                  SumOf(block.PersonAmounts, kGamblingWinnings) - pass.Typed(kOperatingLoss);
   for (int item = 0; item < kIncomeItems; ++item) {
     if (!IsY(block.A(IncomeItemIsPassive(item)))) income += pass.Typed(IncomeItemAmount(item));
   }
@@ -52,23 +89,27 @@ Amount OtherIncome(const Pass& pass) {
 
 // The self-employed deduct 30% of their premiums, up to a limit, unless the deduction is typed.
 Amount HealthInsurance(const Pass& pass) {
-  if (IsY(pass.block.A(531))) return TypedSum(pass, {141, 142});
-  const auto deduction = [&](int premiums, int limit) {
-    return MinNonNeg(WholeDollars(pass.Typed(premiums) * kHealthInsuranceRate), pass.Typed(limit));
+  if (IsY(pass.block.A(kPremiumsAreTheDeduction))) {
+    return TypedSum(pass, {kTaxpayerInsurance.premiums, kSpouseInsurance.premiums});
+  }
+  const auto deduction = [&](HealthInsuranceCells cells) {
+    return MinNonNeg(WholeDollars(pass.Typed(cells.premiums) * kHealthInsuranceRate),
+                     pass.Typed(cells.limit));
   };
-  return deduction(141, 143) + (IsJoint(pass.block) ? deduction(142, 144) : 0);
+  return deduction(kTaxpayerInsurance) + (IsJoint(pass.block) ? deduction(kSpouseInsurance) : 0);
 }
 
 // A move qualifies when the new workplace is at least 50 miles farther from the old home.
 Amount MovingExpenses(const Pass& pass) {
   constexpr double kLeastMiles = 50;
-  if (RealOf(pass.block.C(549)) - RealOf(pass.block.C(550)) < kLeastMiles) return 0;
-  return NonNeg(TypedSum(pass, {551, 552}), pass.Typed(404));
+  const Block& block = pass.block;
+  if (RealOf(block.C(kMilesToNewWork)) - RealOf(block.C(kMilesToOldWork)) < kLeastMiles) return 0;
+  return NonNeg(TypedSum(pass, kMovingCosts), pass.Typed(kMovePaidByEmployer));
 }
 
 Amount Adjustments(const Pass& pass) {
-  return HealthInsurance(pass) + MovingExpenses(pass) +
-         TypedSum(pass, {1371, 1372, 145, 107, 146, 147, 148, 149, 150, 151, 152});
+  return HealthInsurance(pass) + MovingExpenses(pass) + TypedSum(pass, {1371, 1372, 145, 107}) +
+         SumFieldAmounts(pass.block.C, kFirstAlimonyOrWriteIn, kLastAlimonyOrWriteIn);
 }
 
 bool MeetsRentalException(const Pass& pass) {

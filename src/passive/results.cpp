@@ -6,9 +6,6 @@
 namespace tax95::passive {
 namespace {
 
-constexpr int kRentalIncome = 1796;
-constexpr int kRentalLosses = 1797;
-constexpr int kRentalNet = 1798;
 constexpr int kAmtOtherFormsAdjustment = 3820;
 
 // How much of the earlier years' losses this year's result has taken up.
@@ -90,8 +87,8 @@ Amount AdjustmentOf(Pass& pass, const Activity& row) {
 }  // namespace
 
 void TotalScheduleE(Pass& pass) {
-  const Schedule& rentals = ScheduleOf(form::kScheduleE);
-  Amount losses = pass.totals.excluded_rental_losses;
+  const InstanceAmounts& rentals = kScheduleEAmounts;
+  Amount losses = pass.totals.royalty_losses;
   for (int n = 1; n <= rentals.most_instances; ++n) losses += Abs(pass.At(rentals.allowed + n));
   pass.At(kRentalLosses) = losses;
   pass.At(kRentalNet) = pass.At(kRentalIncome) - losses;

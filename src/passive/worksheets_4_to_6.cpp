@@ -58,8 +58,8 @@ bool IsOnWorksheet4(Pass& pass, const Activity& row) {
   if (!row.IsLimited()) return false;
   if (!row.disposed_in_full) return true;
   if (!pass.IsAmt()) return !RoundsToNonZero(NonNeg(row.worksheet_net));
-  return row.prior[kOwnSchedule] != 0 &&
-         pass.At(ScheduleOf(form::kScheduleE).current + row.instance) <= 0;
+  // Whatever the activity's form, it is the rental of its number that must have no income.
+  return row.prior[kOwnSchedule] != 0 && pass.At(kScheduleEAmounts.current + row.instance) <= 0;
 }
 
 // An activity with no loss left to limit has all its losses of earlier years allowed.

@@ -10,6 +10,7 @@
 #include "printsel/required_forms.h"
 #include "shared/answers.h"
 #include "shared/form_selection.h"
+#include "shared/passive_lines.h"
 #include "shared/status_line.h"
 
 namespace tax95 {
@@ -23,7 +24,6 @@ constexpr char kIfTicked = 'Y';
 // Elements of A.
 constexpr int kFarmerOrFisherman = 242;  // files Form 2210-F in place of Form 2210
 constexpr int k2210Choice = 243;
-constexpr int k8582Choice = 415;
 constexpr int kForeignMove = 273;
 constexpr int kTaxpayerWants8606 = 278;
 constexpr int kSpouseWants8606 = 279;
@@ -109,7 +109,7 @@ int Overridden(const Block& block, std::string_view code, int needed) {
   if (code == "3903" || code == "3903F") {
     return IsY(block.A(kForeignMove)) == (code == "3903F") ? needed : kNotNeeded;
   }
-  if (code == "8582") return by_choice(k8582Choice);
+  if (code == "8582") return by_choice(passive::kForm8582Choice);
   if (needed != kNotNeeded) return needed;
   return AsFlag((code == "8606 #1" && IsY(block.A(kTaxpayerWants8606))) ||
                 (code == "8606 #2" && IsY(block.A(kSpouseWants8606))));

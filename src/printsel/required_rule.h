@@ -13,6 +13,7 @@
 #include "shared/answers.h"
 #include "shared/field_store.h"
 #include "shared/form_selection.h"
+#include "shared/passive_lines.h"
 #include "shared/return_lines.h"
 #include "shared/steps.h"
 
@@ -142,7 +143,6 @@ inline bool WorksheetsNotRefused(const Query& q) {
 }
 
 // What the rules of several tables ask.
-constexpr int kPassiveLossChoice = 415;  // in A
 constexpr int kCareExpenseCredit = 661;  // before its limit
 constexpr int kCareCreditAllowed = 663;
 constexpr int kInvestmentCredit = 718;
@@ -158,7 +158,7 @@ inline bool CareCreditIsLimited(const Query& q) {
 }
 constexpr Test kHasCareExpenses = Either<Flag<246, 'Y'>, AnyDollars<kCareCreditAllowed, 674>>;
 constexpr Test kHasPassiveLosses =
-    UnlessOverridden<kPassiveLossChoice, AnyDollars<1423, 1427, 1436>>;
+    UnlessOverridden<passive::kForm8582Choice, AnyDollars<1423, 1427, 1436>>;
 // These call for Form 3800 even with a single business credit.
 constexpr Test kHasForm3800Entries = Either<Flag<269, 'Y'>, Set<537, 538, 539>>;
 

@@ -126,7 +126,8 @@ bool MortgageCreditIsLimited(const Query& q) {
 }
 
 bool ModifiesGrossIncome(const Query& q) {
-  return q.AnyDollars({1429}) && q.Line(amount::kAdjustedGrossIncome) != q.Line(1735);
+  return q.AnyDollars({1429}) &&
+         q.Line(amount::kAdjustedGrossIncome) != q.Line(passive::kModifiedAgi);
 }
 
 constexpr Rule kRules[] = {
@@ -179,7 +180,7 @@ constexpr Rule kRules[] = {
     {"WSC5", kWorksheet<MortgageCreditIsLimited, On1040>},
     {"TAXSUM", All<PrintsSummary, Not<HasLastYear>>},
     {"2YRSUM", All<PrintsSummary, HasLastYear>},
-    {"WSB5", Either<ModifiesGrossIncome, Flag<kPassiveLossChoice, 'F'>>},
+    {"WSB5", Either<ModifiesGrossIncome, Flag<passive::kForm8582Choice, 'F'>>},
     {"CARRY", CarryforwardPages},
 };
 

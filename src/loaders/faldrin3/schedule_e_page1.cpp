@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 namespace {
@@ -53,7 +54,6 @@ constexpr std::pair<int, int> kTotalledLines[] = {{line::kRents, 310},
                                                   {line::kMortgageInterest, 312},
                                                   {line::kExpenses, 313},
                                                   {line::kDepreciation, 314}};
-constexpr int kAllIncome = 1796, kAllLosses = 1797, kAllNet = 1798;
 
 // Four fields head a column: two lines of description, and the yes and no of personal use.
 constexpr int NameField(int column) { return 4 * column - 1; }
@@ -118,9 +118,9 @@ void FillTotals(Page& page, const Block& ret) {
   for (const auto& [field, total] : kTotalledLines) {
     page.Put(field + kTotalColumn, ret.Amounts(total));
   }
-  page.Put(kIncomeField, ret.Amounts(kAllIncome));
-  page.Put(kLossesField, ret.Amounts(kAllLosses));
-  page.Put(kNetField, ret.Amounts(kAllNet));
+  page.Put(kIncomeField, ret.Amounts(passive::kRentalIncome));
+  page.Put(kLossesField, ret.Amounts(passive::kRentalLosses));
+  page.Put(kNetField, ret.Amounts(passive::kRentalNet));
 }
 
 // With more than one copy the totals stand on the summary.

@@ -9,6 +9,7 @@
 #include "shared/answers.h"
 #include "shared/field_cells.h"
 #include "shared/formatting.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 namespace {
@@ -22,7 +23,6 @@ constexpr int kParticipates = 371, kDefersCropInsurance = 364;  // in A
 constexpr int kDisposed = 374, kDisposedFully = 375;            // in A
 constexpr int kCapitalized = 574, kNotAtRisk = 1019;            // in C
 constexpr int kOtherExpenses = 1080;
-constexpr int kComputed = 3409, kAllowed = 3414;  // plus the copy: before and after Form 8582
 }  // namespace farm_rental
 
 // The rows of line 30 are not evenly numbered.
@@ -49,8 +49,8 @@ void ListFarmRentalExpenses(Page& page, const Block& ret) {
 // Lines 32 and 33: a loss is shown in full, and again as far as Form 8582 allows it.
 void FillFarmRentalResult(Page& page, const Block& ret) {
   using namespace farm_rental;
-  const Amount computed = ret.Amounts(kComputed + page.copy());
-  const Amount allowed = ret.Amounts(kAllowed + page.copy());
+  const Amount computed = ret.Amounts(passive::kForm4835Amounts.current + page.copy());
+  const Amount allowed = ret.Amounts(passive::kForm4835Amounts.allowed + page.copy());
   if (IsY(ret.A(kDisposed)) && IsY(ret.A(kDisposedFully))) {
     page.Put(62, "Entire Disposition of Passive Activity");
   } else {

@@ -4,6 +4,7 @@
 #include "calc/property_sale.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 namespace {
@@ -39,10 +40,11 @@ std::vector<GainAdjustment> Adjustments(const Block& ret, Term term) {
 TermAmounts AmountsOf(Term term) {
   const bool is_short = term == Term::kShort;
   const ScheduleDSources& from = is_short ? schedule_d::kShortTerm : schedule_d::kLongTerm;
+  const passive::SaleCells cells = is_short ? passive::kShortTermCells : passive::kLongTermCells;
   return {.entry_count = is_short ? 266 : 267,
           .stock_gain_count = from.stock_gain_count,
-          .passive_carryover = is_short ? 1790 : 1791,
-          .passive_limit = is_short ? 1792 : 1793,
+          .passive_carryover = cells.prior_loss,
+          .passive_limit = cells.unallowed_loss,
           .excess_stock_loss = from.stock_loss,
           .continuation_totals = is_short ? 235 : 251};
 }

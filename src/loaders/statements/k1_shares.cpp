@@ -3,6 +3,7 @@
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 namespace {
@@ -22,9 +23,6 @@ constexpr int kHousingCredits = 4;
 
 constexpr int kNonpassiveOfAnyKind = 512, kPartnershipType = 567;  // in A
 constexpr char kForeignPartnership = '2';
-
-// Of Amounts, less the record number.
-constexpr int kResult = 2300, kFurtherNonpassive = 3600, kSection179 = 3700;
 
 const K1Cells& CellsOf(char kind) {
   if (kind == kEstateKind) return kEstate;
@@ -46,7 +44,8 @@ K1Columns ResultColumns(const Block& ret, const K1Cells& cells, Amount result) {
 
 K1Share ReadK1Share(const Block& ret, char kind, int number) {
   const K1Cells& cells = CellsOf(kind);
-  const K1Columns result = ResultColumns(ret, cells, ret.Amounts(kResult + number));
+  const K1Columns result =
+      ResultColumns(ret, cells, ret.Amounts(passive::kK1Amounts.allowed + number));
   K1Share share{
       .kind = cells.kind,
       .name = ret.H(cells.name),
@@ -55,8 +54,8 @@ K1Share ReadK1Share(const Block& ret, char kind, int number) {
       .all_at_risk = kind == kEstateKind || !Present(ret.C(cells.not_at_risk)),
       .result = result,
       .all = result};
-  share.all.section_179 = ret.Amounts(kSection179 + number);
-  share.all.AddNonpassive(ret.Amounts(kFurtherNonpassive + number));
+  share.all.section_179 = ret.Amounts(passive::kK1Section179 + number);
+  share.all.AddNonpassive(ret.Amounts(passive::kK1Nonpassive + number));
   return share;
 }
 
