@@ -50,6 +50,23 @@ constexpr int kFiledExemptionAmount = 128;
 constexpr int kExemptionAmount = 129;
 constexpr int kLastLine = 130;
 
+constexpr int kExemptionsChanged = 173;  // in A
+
+// What the preparer types from the return as first filed.
+namespace filed {
+constexpr int kStatus = 168;  // in A
+constexpr int kSelfAndSpouse = 178;  // in A
+constexpr int kDependentCounts = 73;  // in B, the first of three
+constexpr int kIncome = 360;  // in D, like the rest
+constexpr int kDeduction = 56;
+constexpr int kExemptions = 57;
+constexpr int kTax = 58;
+constexpr int kCredits = 59;
+constexpr int kOtherTaxes = 60;
+constexpr int kTaxPaid = 66;  // with that return and after it
+constexpr int kOverpaid = 67;
+}  // namespace filed
+
 void FigureCorrectTax(Block& ret) {
   AmountArray& line = ret.Amounts;
   line(kStatus) = ret.FilingStatus;
@@ -67,18 +84,16 @@ void FigureCorrectTax(Block& ret) {
 
 void FigurePayments(Block& ret) {
   AmountArray& line = ret.Amounts;
-  const Amount paid_with_first_return = AmountOf(ret.D(66));
-  const Amount overpaid_on_first_return = AmountOf(ret.D(67));
-  line(kWithheld) = SumOf(line, {amount::kTaxWithheld, amount::kExcessSocialSecurity});
+  line(kWithheld) = TaxWithheld(ret);
   line(kEstimates) = line(amount::kEstimatedPayments);
   line(kEarnedIncomeCredit) = line(amount::kEarnedIncomeCredit);
   line(kOtherPayments) = line(amount::kOtherPayments);
   line(kPaidWithExtension) = AmountOf(ret.C(kTypedExtensionPayment));
   line(kOwedOnReturn) = line(amount::kAmountOwed);
   line(kTotalPayments) =
-      SumRange(line, kWithheld, kOtherPayments) + line(kPaidWithExtension) + paid_with_first_return;
+      SumRange(line, kWithheld, kOtherPayments) + line(kPaidWithExtension) + AmountOf(ret.D(filed::kTaxPaid));
   line(kOverpaidOnReturn) = line(amount::kOverpaid);
-  line(kNetPayments) = line(kTotalPayments) - overpaid_on_first_return;
+  line(kNetPayments) = line(kTotalPayments) - AmountOf(ret.D(filed::kOverpaid));
 }
 
 void SettleDifference(Block& ret) {
@@ -97,16 +112,16 @@ void SettleDifference(Block& ret) {
 
 void FigureFirstFiled(Block& ret) {
   AmountArray& line = ret.Amounts;
-  const auto filed = [&](int field) { return AmountOf(ret.D(field)); };
-  line(kFiledIncome) = filed(360);
-  line(kFiledIncomeAfterDeduction) = line(kFiledIncome) - filed(56);
-  line(kFiledTaxableIncome) = line(kFiledIncomeAfterDeduction) - filed(57);
-  line(kFiledTaxAfterCredits) = NonNeg(filed(58), filed(59));
-  line(kFiledTotalTax) = line(kFiledTaxAfterCredits) + filed(60);
+  const auto typed = [&](int field) { return AmountOf(ret.D(field)); };
+  line(kFiledIncome) = typed(filed::kIncome);
+  line(kFiledIncomeAfterDeduction) = line(kFiledIncome) - typed(filed::kDeduction);
+  line(kFiledTaxableIncome) = line(kFiledIncomeAfterDeduction) - typed(filed::kExemptions);
+  line(kFiledTaxAfterCredits) = NonNeg(typed(filed::kTax), typed(filed::kCredits));
+  line(kFiledTotalTax) = line(kFiledTaxAfterCredits) + typed(filed::kOtherTaxes);
 }
 
 int FirstFiledStatus(const Block& ret) {
-  const std::string& typed = ret.A(168);
+  const std::string& typed = ret.A(filed::kStatus);
   return Present(typed) ? std::max(IntOf(typed), kSingle) : ret.FilingStatus;
 }
 
@@ -118,10 +133,10 @@ void FigureExemptions(Block& ret) {
   line(kExemptionCount) = SumRange(line, kSelfAndSpouse, kDependentCounts + 2);
   line(kExemptionAmount) = line(amount::kExemptions);
 
-  line(kFiledExemptionCount) = AmountOf(ret.A(178)) + SumFieldAmounts(ret.B, 73, 75);
+  line(kFiledExemptionCount) = AmountOf(ret.A(filed::kSelfAndSpouse)) + SumFieldAmounts(ret.B, filed::kDependentCounts, filed::kDependentCounts + 2);
   line(kFiledExemptionAmount) =
       PhaseOutExemptions(line(kFiledExemptionCount) * ret.CurrencyFactor, line(kFiledTaxableIncome),
-                         FiguresFor(FirstFiledStatus(ret), kJointFigures).this_year.phase_out);
+                         FiguresFor(FirstFiledStatus(ret), kJointFigures).this_year.phase_out, Quotient::kFourDecimals);
 }
 
 }  // namespace
@@ -133,8 +148,7 @@ void CalcAmendedReturn(Context& ctx) {
   FigurePayments(ret);
   SettleDifference(ret);
   FigureFirstFiled(ret);
-  const bool exemptions_changed = IsY(ret.A(173));
-  if (exemptions_changed) FigureExemptions(ret);
+  if (IsY(ret.A(kExemptionsChanged))) FigureExemptions(ret);
 }
 
 }  // namespace tax95

@@ -81,6 +81,7 @@ class Period {
   Amount TaxOn(Amount income) const { return CalcTax(ret_.FilingStatus, income).tax; }
 
   Amount ItemizedDeductions();
+  Amount DefaultWages();
   Amount IncomeTax();
   void FigureTaxableIncome();
   void FigureSelfEmploymentTax();
@@ -112,16 +113,23 @@ void Period::FigureTaxableIncome() {
   line(kIncomeAfterDeduction) = NonNeg(line(kIncome), line(kDeduction));
   line(kExemptions) =
       PhaseOutExemptions(ret_.Amounts(amount::kExemptionCount) * ret_.CurrencyFactor, line(kIncome),
-                         FiguresFor(ret_.FilingStatus, kHouseholdFigures).this_year.phase_out);
+                         FiguresFor(ret_.FilingStatus, kHouseholdFigures).this_year.phase_out, Quotient::kExact);
   line(kTaxableIncome) = NonNeg(line(kIncomeAfterDeduction), line(kExemptions));
 }
 
-// Wages that are not typed for the period are taken as spread evenly over the year.
+// A period without typed wages takes a quarter of the year's, and the last what those have left.
+Amount Period::DefaultWages() {
+  Amount wages = SumOf(ret_.PersonAmounts, {88, 8});
+  if (!IsWholeYear()) return WholePart(wages * 0.25_amt);
+  for (int earlier = 0; earlier < index_; ++earlier) {
+    if (!Present(ret_.C(kTypedWages + earlier))) wages -= LineOf(earlier, kWages);
+  }
+  return wages;
+}
+
 void Period::FigureSelfEmploymentTax() {
-  const Amount year_wages = SumOf(ret_.PersonAmounts, {88, 8});
-  const Amount quarter = WholePart(year_wages * 0.25_amt);
   line(kEarnings) = Annualized(Typed(kTypedEarnings));
-  line(kWages) = AmountOr(Field(kTypedWages), IsWholeYear() ? year_wages - 3 * quarter : quarter);
+  line(kWages) = AmountOr(Field(kTypedWages), DefaultWages());
   line(kAnnualWages) = Annualized(line(kWages));
   line(kWageBaseLeft) = NonNeg(kWageBase, line(kAnnualWages));
   line(kSocialSecurityPart) = WholeDollars(MinNonNeg(line(kEarnings), line(kWageBaseLeft)) *

@@ -1,8 +1,8 @@
 // ZORVA18: Schedule D, capital gains and losses.
-#include "calc/gain_lines.h"
 #include "calc/gain_term.h"
 #include "calc/pass1_modules.h"
 #include "calc/property_sale.h"
+#include "calc/schedule_d.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
@@ -11,72 +11,13 @@
 namespace tax95 {
 namespace {
 
-// The totals of the transactions on one page.
-struct Transactions {
-  int sales;
-  LossAndGain result;
-};
+using namespace schedule_d;
 
-// Part I or Part II of the schedule.
-struct Part {
-  ScheduleDSources from;
-  int count;
-  Transactions page1, page2;
-  int total_sales, installments;
-  LossAndGain typed_entries;  // in C
-  LossAndGain typed;
-  LossAndGain k1_sources;
-  int k1_further_loss;
-  LossAndGain k1;
-  int carryover_entry;  // in D
-  int carryover;
-  LossAndGain totals;
-  int net;
-  int stock_gains, taxpayer_net, spouse_net;
-};
-constexpr Part kPartI{.from = schedule_d::kShortTerm,
-                      .count = 266,
-                      .page1 = {232, {233, 234}},
-                      .page2 = {235, {236, 237}},
-                      .total_sales = 238,
-                      .installments = 242,
-                      .typed_entries = {2364, 2363},
-                      .typed = {1766, 1767},
-                      .k1_sources = {735, 736},
-                      .k1_further_loss = 944,
-                      .k1 = {243, 244},
-                      .carryover_entry = 322,
-                      .carryover = 946,
-                      .totals = {245, 246},
-                      .net = 247,
-                      .stock_gains = 3462,
-                      .taxpayer_net = 3881,
-                      .spouse_net = 3883};
-constexpr Part kPartII{.from = schedule_d::kLongTerm,
-                       .count = 267,
-                       .page1 = {248, {249, 250}},
-                       .page2 = {251, {252, 253}},
-                       .total_sales = 254,
-                       .installments = 258,
-                       .typed_entries = {2369, 2365},
-                       .typed = {743, 744},
-                       .k1_sources = {737, 738},
-                       .k1_further_loss = 945,
-                       .k1 = {259, 260},
-                       .carryover_entry = 323,
-                       .carryover = 947,
-                       .totals = {263, 264},
-                       .net = 265,
-                       .stock_gains = 3463,
-                       .taxpayer_net = 3880,
-                       .spouse_net = 3882};
 constexpr int kRowsOnPage1 = 3;
 
 constexpr int kItemSales = 231;
 constexpr int kOwnDistributions = 199;
 constexpr int kDistributions = 261;
-constexpr int kCombinedNet = 270;
-constexpr int kAllowedLoss = 271;
 constexpr LossAndGain kNonresidentItems{2624, 2625};
 constexpr int kNonresidentNetGain = 2626;
 
@@ -208,7 +149,7 @@ void TotalByPerson(Block& block) {
     share(part.carryover, -1);
     share(part.from.other_forms.gain, +1);
   }
-  share(schedule_d::kChildDistributions, +1);
+  share(kChildDistributions, +1);
 }
 
 }  // namespace
@@ -226,8 +167,8 @@ void CalcSchD(Context& ctx) {
   TakeInOtherForms(block, kPartI);
   TakeInOtherForms(block, kPartII);
   amounts(kPartII.from.other_forms.gain) +=
-      amounts(schedule_d::kSection1231Gain) + AmountOf(block.C(kOtherLongTermGain));
-  amounts(kDistributions) = SumOf(amounts, {schedule_d::kChildDistributions, kOwnDistributions});
+      amounts(kSection1231Gain) + AmountOf(block.C(kOtherLongTermGain));
+  amounts(kDistributions) = SumOf(amounts, {kChildDistributions, kOwnDistributions});
 
   TotalPart(amounts, kPartI, 0);
   TotalPart(amounts, kPartII, amounts(kDistributions));

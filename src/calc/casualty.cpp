@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/posting.h"
+#include "calc/gain_lines.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/dates.h"
@@ -21,7 +21,6 @@ constexpr SectionCells kPersonalCells{.first_description = 13, .casualty_date = 
 constexpr SectionCells kBusinessCells{.first_description = 25, .casualty_date = 2778};
 constexpr int kFirstPropertyUse = 1164;  // in A
 
-constexpr int kFirstColumn = 960;
 constexpr int kLinesPerColumn = 4;
 constexpr int kPageTotals = 976;
 
@@ -86,9 +85,9 @@ std::span<const CasualtyProperty> CasualtyPage(std::span<const CasualtyProperty>
 
 PersonalLossTotals PutPersonalCasualtyPage(AmountArray& amounts,
                                            std::span<const CasualtyProperty> page) {
-  ClearRange(amounts, kFirstColumn, kPageTotals - 1);
+  ClearRange(amounts, form4684::kFirstPersonalLine, kPageTotals - 1);
   Amount loss;
-  int column = kFirstColumn;
+  int column = form4684::kFirstPersonalLine;
   for (const CasualtyProperty& property : page) {
     const CasualtyLines& lines = property.lines;
     PutLines(

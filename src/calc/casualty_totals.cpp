@@ -16,7 +16,6 @@ using namespace form4684;
 using form4797::kOrdinaryCasualties;
 
 // Section A.
-constexpr int kFirstPersonalLine = 960;
 constexpr LossAndGain kPersonalTotals{979, 980};
 constexpr LossAndGain kPersonalNet{982, 981};
 constexpr int kLastPersonalLine = 984;

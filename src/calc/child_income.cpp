@@ -1,4 +1,6 @@
 // ZORVA16, ZORVA17: Form 8814, the parents' election to report a child's interest and dividends.
+#include "calc/child_income.h"
+
 #include "calc/gain_lines.h"
 #include "calc/pass1_modules.h"
 #include "platform/number_text.h"
@@ -10,35 +12,13 @@
 namespace tax95 {
 namespace {
 
-constexpr int kAgeLimit = 14;
+using namespace form8814;
+
 constexpr int kIncomeLimit = 5'000;
-constexpr int kBaseAmount = 1'000;
 constexpr int kAmountNotTaxed = 500;
 constexpr Amount kChildRate = 0.15_amt;
 
-// A child's entries, by their distance from the first.
-enum Entry {
-  kInterest = 0,
-  kMoreInterest = 2,
-  kExemptInterest,
-  kMoreExemptInterest,
-  kGrossDividends,
-  kNontaxableDistributions,
-  kCapitalGainDistributions,
-};
-constexpr int kLinesPerChild = 8;
-
-// The children entered on the return itself: a birth date, followed by the entries.
-constexpr int kChildrenOnReturn = 5;
-constexpr int kFirstBirthDate = 1253;
-constexpr int kFieldsPerChild = 9;
-constexpr int kFirstChildLines = 1520;
-
-// Record n of the input form belongs to the n-th dependent.
-constexpr int kElections = 17;  // in A
-constexpr int kBirthDates = 3;  // in C
-constexpr int kRecordEntries = 1600;
-constexpr int kRecordLines = 435;
+// The totals of the input form's records.
 constexpr int kTotalReported = 443;
 constexpr int kTotalChildTax = 449;
 constexpr int kTotalChildIncome = 612;
@@ -73,9 +53,9 @@ ChildLines FigureChild(const FieldArray& fields, int first) {
   return lines;
 }
 
-ChildLines AddChild(Block& block, int first_entry, int first_line) {
-  const ChildLines lines = FigureChild(block.C, first_entry);
-  PutLines(block.Amounts, first_line,
+ChildLines AddChild(Block& block, ChildCells child) {
+  const ChildLines lines = FigureChild(block.C, child.entries);
+  PutLines(block.Amounts, child.lines,
            {lines.interest, lines.exempt_interest, lines.dividends, lines.income, lines.reported,
             lines.taxed, lines.tax, 0});
   block.Amounts(schedule_d::kChildDistributions) += lines.capital_gain;
@@ -87,16 +67,14 @@ ChildLines AddChild(Block& block, int first_entry, int first_line) {
 
 void Calc8814Children(Context& ctx) {
   Block& block = ctx.block;
-  ClearRange(block.Amounts, kFirstChildLines,
-             kFirstChildLines + kChildrenOnReturn * kLinesPerChild - 1);
   block.Amounts(schedule_d::kChildDistributions) = 0;
   block.Form8814Count = 0;
-  for (int child = 0; child < kChildrenOnReturn; ++child) {
-    const int birth_date = kFirstBirthDate + kFieldsPerChild * child;
-    const int first = birth_date + 1;
-    if (IsYoungEnough(block, block.C(birth_date)) &&
-        CountFilled(block.C, first, first + kCapitalGainDistributions) > 0) {
-      AddChild(block, first, kFirstChildLines + kLinesPerChild * child);
+  for (int number = 0; number < kChildrenOnReturn; ++number) {
+    const ChildCells child = ChildOnReturn(number);
+    ClearRange(block.Amounts, child.lines, child.lines + kLinesPerChild - 1);
+    if (IsYoungEnough(block, block.C(child.birth_date)) &&
+        CountFilled(block.C, child.entries, child.entries + kCapitalGainDistributions) > 0) {
+      AddChild(block, child);
     }
   }
 }
@@ -106,11 +84,12 @@ void Calc8814Forms(Context& ctx) {
   AmountArray& amounts = block.Amounts;
   ClearAmounts(amounts, {kTotalReported, kTotalChildTax, kTotalChildIncome});
   FormRecords children(ctx, form::k8814);
-  for (const int child : children) {
-    if (!IsY(block.A(kElections + child))) continue;
-    if (!IsYoungEnough(block, block.C(kBirthDates + child))) continue;
-    block.CopyOffset = child;
-    const ChildLines lines = AddChild(block, kRecordEntries, kRecordLines);
+  for (const int record : children) {
+    const ChildCells child = ChildOfRecord(record);
+    if (!IsY(block.A(ElectionFor(record)))) continue;
+    if (!IsYoungEnough(block, block.C(child.birth_date))) continue;
+    block.CopyOffset = record;
+    const ChildLines lines = AddChild(block, child);
     amounts(kTotalReported) += lines.reported;
     amounts(kTotalChildTax) += lines.tax;
     amounts(kTotalChildIncome) += lines.income;

@@ -1,5 +1,7 @@
 #include "calc/deductions.h"
 
+#include <cmath>
+
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
@@ -30,14 +32,16 @@ Amount DependentEarnedIncome(const Block& ret) {
   return earned;
 }
 
-Amount StartedSteps(Amount excess, Amount step) {
-  return -WholePart(-Amount::FromReal(Divide(excess, step)));
+Amount StartedSteps(Amount excess, Amount step, Quotient quotient) {
+  const double steps = Divide(excess, step);
+  if (quotient == Quotient::kExact) return Amount::FromReal(std::ceil(steps));
+  return -WholePart(-Amount::FromReal(steps));
 }
 
-Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out) {
+Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out, Quotient quotient) {
   const Amount excess = NonNeg(income, phase_out.threshold);
   if (excess > phase_out.limit) return 0;
-  const Amount share = StartedSteps(excess, phase_out.step) * kPhaseOutPerStep;
+  const Amount share = StartedSteps(excess, phase_out.step, quotient) * kPhaseOutPerStep;
   return NonNeg(exemptions, WholeDollars(exemptions * share));
 }
 

@@ -26,10 +26,13 @@ bool IsClaimedAsDependent(const Block& ret);
 // The earned income that limits a dependent's standard deduction.
 Amount DependentEarnedIncome(const Block& ret);
 
-// The quotient, kept to four decimals, raised to a whole number.
-Amount StartedSteps(Amount excess, Amount step);
+// A quotient that is kept to four decimals loses the first few cents of a step.
+enum class Quotient { kFourDecimals, kExact };
+
+// The quotient, raised to a whole number.
+Amount StartedSteps(Amount excess, Amount step, Quotient quotient = Quotient::kFourDecimals);
 
 // What is left of the deduction for exemptions at an income; the reduction is in whole dollars.
-Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out);
+Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out, Quotient quotient);
 
 }  // namespace tax95

@@ -2,6 +2,7 @@
 #include "calc/earned_income_credit.h"
 
 #include "calc/deductions.h"
+#include "calc/foreign_income.h"
 #include "calc/pass11_modules.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
@@ -25,10 +26,10 @@ constexpr int kSmallBusinessProfit = 3497;
 constexpr int kSmallProfits = 3498;
 constexpr int kLastLine = 3499;
 constexpr int kExcludedWages = 2638;
-constexpr int kNextYearsCredits = 624;
 
 // The preparer's entries in C.
 constexpr int kTypedExcludedWages = 535;
+constexpr int kFirstNontaxable = 2089, kLastNontaxable = 2097, kFurtherNontaxable = 2553;
 constexpr int kTypedGrossIncome = 2541;
 constexpr int kTypedCredit = 2543;
 
@@ -40,12 +41,12 @@ void AddWages(Block& ret) {
   line(kExcludedWages) = line(450) + line(451);
   const Amount typed = AmountOf(ret.C(kTypedExcludedWages));
   line(eic::kWages) = line(amount::kWages) - (typed != 0 ? typed : line(kExcludedWages));
-  line(kScholarships) = SumOf(ret.PersonAmounts, {28, 29});
+  line(kScholarships) = SumOf(ret.PersonAmounts, {kTaxpayerScholarship, kSpouseScholarship});
   line(kTaxableEarnings) = line(eic::kWages) - line(kScholarships);
 
-  line(eic::kNontaxableIncome) = line(673);
-  if (IsY(ret.A(975))) {
-    line(eic::kNontaxableIncome) += SumFieldAmounts(ret.C, 2089, 2097) + AmountOf(ret.C(2553));
+  line(eic::kNontaxableIncome) = line(amount::kExcludedCareBenefits);
+  if (IsY(ret.A(kListsNontaxableIncome))) {
+    line(eic::kNontaxableIncome) += SumFieldAmounts(ret.C, kFirstNontaxable, kLastNontaxable) + AmountOf(ret.C(kFurtherNontaxable));
   }
 }
 
@@ -69,7 +70,7 @@ void AddSelfEmployment(AmountArray& line) {
     line(kScheduleSeNet) = line(kScheduleSeTotal) - line(kScheduleSeDeduction);
   }
   line(kSmallProfits) = line(kSmallFarmProfit) + line(kSmallBusinessProfit);
-  line(kLastLine) = line(228) - line(469);
+  line(kLastLine) = line(228) - line(amount::kStatutoryEmployeeWages);
   line(eic::kSelfEmployment) = SumOf(line, {kScheduleSeNet, kSmallProfits, kLastLine});
 }
 
@@ -94,6 +95,7 @@ bool Qualifies(const Block& ret, const Child& child) {
   if (child.birth_year == 0) return false;
   if (child.birth_year == IntOf(ret.TaxYear)) return true;
 
+  // A foster child must have lived in the home all year, any other for more than half of it.
   const bool foster = Contains(Upper(child.relationship), "FOSTER");
   const bool lived_in_home =
       foster ? child.months_in_home == kWholeYear : child.months_in_home > kHalfYear;
@@ -139,9 +141,11 @@ int CountOtherChildren(const Block& ret) {
 }
 
 bool QualifiesWithoutChild(const Block& ret) {
+  constexpr int kYoungestAge = 25;
+  constexpr int kRetirementAge = 65;
   const auto of_working_age = [&](const PersonCells& person) {
     const int age = AgeAtYearEnd(ret, ret.C(person.birth_date));
-    return age >= 25 && age < 65;
+    return age >= kYoungestAge && age < kRetirementAge;
   };
   const Amount income =
       MaxAmt(ret.Amounts(eic::kEarnedIncome), ret.Amounts(amount::kAdjustedGrossIncome));
@@ -150,7 +154,8 @@ bool QualifiesWithoutChild(const Block& ret) {
 }
 
 bool ExcludesForeignIncome(const AmountArray& line) {
-  return line(693) > 0 || line(685) > 0 || line(704) > 0;
+  using namespace form2555;
+  return line(kIncomeExclusion) > 0 || line(kHousingExclusion) > 0 || line(kHousingDeduction) > 0;
 }
 
 Amount FigureCredit(Block& ret) {
@@ -203,7 +208,7 @@ void CalcEarnedIncomeCredit(Context& ctx) {
 
   line(eic::kComputedCredit) = FigureCredit(ret);
   line(eic::kCredit) = AmountOr(ret.C(kTypedCredit), line(eic::kComputedCredit));
-  line(kNextYearsCredits) += line(eic::kCredit);
+  line(eic::kNextYearsCredits) += line(eic::kCredit);
 }
 
 }  // namespace tax95

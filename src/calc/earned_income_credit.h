@@ -16,7 +16,11 @@ constexpr int kCreditOnEarnedIncome = 3485;
 constexpr int kGrossIncome = 3486;
 constexpr int kCreditOnGrossIncome = 3487;
 constexpr int kCredit = 3488;
+constexpr int kNextYearsCredits = 624;  // the estimate worksheet's total, which the credit joins
 }  // namespace eic
+
+// In A: "Y" when the list of nontaxable earned income is in use.
+constexpr int kListsNontaxableIncome = 975;
 
 // One column of the table.
 struct EicColumn {

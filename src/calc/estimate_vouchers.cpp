@@ -64,7 +64,8 @@ Amount EqualShare(Amount total, int first_voucher) {
 
 // Form 1040NR has six statuses: two single, three married and the qualifying widow(er).
 int NonresidentRateStatus(const Block& ret) {
-  const Amount status = ret.Amounts(1149);
+  constexpr int kNonresidentStatus = 1149;
+  const Amount status = ret.Amounts(kNonresidentStatus);
   if (status >= 3 && status <= 5) return kMarriedSeparate;
   return status == 6 ? kMarriedJoint : kSingle;
 }

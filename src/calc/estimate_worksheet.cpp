@@ -1,7 +1,9 @@
 // ZORVA91: the 1996 Estimated Tax Worksheet. Each line takes this year's figure unless the preparer
 // types the one expected.
 #include "calc/deductions.h"
+#include "calc/earned_income_credit.h"
 #include "calc/estimated_tax.h"
+#include "calc/settlement.h"
 #include "calc/social_security.h"
 #include "calc/tax_rates.h"
 #include "platform/number_text.h"
@@ -39,6 +41,24 @@ constexpr int kWithholding = 648;
 constexpr int kEstimate = 649;
 constexpr int kThisYearsWithholding = 3420;
 
+// The preparer's entries in A.
+constexpr int kTypedStatus = 1039;
+constexpr int kIsFarmer = 1040;
+constexpr int kHasHighIncome = 1153;
+// In B.
+constexpr int kTypedExemptionCount = 209;
+// In C.
+constexpr int kTypedIncome = 1318;
+constexpr int kTypedDeduction = 1319;
+constexpr int kTypedCapitalGain = 1323;
+constexpr int kTypedAdditionalTaxes = 1324;
+constexpr int kTypedCredits = 1325;
+constexpr int kTypedSelfEmploymentIncome = 1328;
+constexpr int kTypedSelfEmploymentTax = 1329;
+constexpr int kTypedOtherTaxes = 1330;
+constexpr int kTypedRefundableCredits = 1333;
+constexpr int kTypedWithholding = 1334;
+
 constexpr Amount kExemption1996 = 2'550;
 constexpr Amount kWageBase1996 = 62'700;
 
@@ -53,11 +73,11 @@ Amount Deduction(const Block& ret, const YearFigures& figures) {
 
 void FigureTaxableIncome(Block& ret, const YearFigures& figures) {
   AmountArray& line = ret.Amounts;
-  line(kIncome) = AmountOr(ret.C(1318), line(amount::kAdjustedGrossIncome));
-  line(kDeduction) = AmountOr(ret.C(1319), Deduction(ret, figures));
+  line(kIncome) = AmountOr(ret.C(kTypedIncome), line(amount::kAdjustedGrossIncome));
+  line(kDeduction) = AmountOr(ret.C(kTypedDeduction), Deduction(ret, figures));
   line(kIncomeAfterDeduction) = NonNeg(line(kIncome), line(kDeduction));
-  const Amount count = AmountOr(ret.B(209), line(amount::kExemptionCount));
-  line(kExemptions) = PhaseOutExemptions(count * kExemption1996, line(kIncome), figures.phase_out);
+  const Amount count = AmountOr(ret.B(kTypedExemptionCount), line(amount::kExemptionCount));
+  line(kExemptions) = PhaseOutExemptions(count * kExemption1996, line(kIncome), figures.phase_out, Quotient::kExact);
   line(kTaxableIncome) = NonNeg(line(kIncomeAfterDeduction), line(kExemptions));
 }
 
@@ -66,7 +86,7 @@ void FigureIncomeTax(Block& ret, int status) {
   const Amount income = line(kTaxableIncome);
   line(kScheduleTax) = CalcEstTax(status, income);
 
-  const std::string& gain = ret.C(1323);
+  const std::string& gain = ret.C(kTypedCapitalGain);
   const BracketTops tops = BracketTops1996(status);
   if (income > tops.of28_percent && Present(gain)) {
     const Amount ordinary = MaxAmt(NonNeg(income, AmountOf(gain)), tops.of15_percent);
@@ -85,29 +105,28 @@ Amount SelfEmploymentTax(Amount income) {
 
 void FigureTotalTax(Block& ret) {
   AmountArray& line = ret.Amounts;
-  line(kAdditionalTaxes) = AmountOr(ret.C(1324), line(amount::kAdditionalTaxes));
+  line(kAdditionalTaxes) = AmountOr(ret.C(kTypedAdditionalTaxes), line(amount::kAdditionalTaxes));
   line(kTaxBeforeCredits) = line(kTax) + line(kAdditionalTaxes);
-  line(kCredits) = AmountOr(ret.C(1325), line(amount::kTotalCredits));
+  line(kCredits) = AmountOr(ret.C(kTypedCredits), line(amount::kTotalCredits));
   line(kTaxAfterCredits) = NonNeg(line(kTaxBeforeCredits), line(kCredits));
-  line(kSelfEmploymentIncome) = AmountOr(ret.C(1328), line(622));
-  line(kSelfEmploymentTax) = AmountOr(ret.C(1329), SelfEmploymentTax(line(kSelfEmploymentIncome)));
-  line(kOtherTaxes) = AmountOr(ret.C(1330), line(623));
+  line(kSelfEmploymentIncome) = AmountOr(ret.C(kTypedSelfEmploymentIncome), line(622));
+  line(kSelfEmploymentTax) = AmountOr(ret.C(kTypedSelfEmploymentTax), SelfEmploymentTax(line(kSelfEmploymentIncome)));
+  line(kOtherTaxes) = AmountOr(ret.C(kTypedOtherTaxes), line(623));
   line(kAllTaxes) = SumOf(line, {kTaxAfterCredits, kSelfEmploymentTax, kOtherTaxes});
-  line(kRefundableCredits) = AmountOr(ret.C(1333), line(624));
+  line(kRefundableCredits) = AmountOr(ret.C(kTypedRefundableCredits), line(eic::kNextYearsCredits));
   line(kTotalTax) = NonNeg(line(kAllTaxes), line(kRefundableCredits));
 }
 
 void FigureRequiredPayment(Block& ret) {
   AmountArray& line = ret.Amounts;
-  const bool farmer = IsY(ret.A(1040));
-  const bool high_income = IsY(ret.A(1153));
-  const Amount tax_1995 = SumOf(line, {amount::kTotalTax, 1231, 1256}) - AmountOf(ret.C(2441)) -
+  const bool high_income = IsY(ret.A(kHasHighIncome));
+  const Amount tax_1995 = line(amount::kTotalTax) + EarlyDistributionTax(line) - AmountOf(ret.C(typed_tax::kForm8828)) -
                           SumOf(line, {67, 68, amount::kEarnedIncomeCredit, amount::kFuelCredit});
-  line(kShareOfTotalTax) = RequiredShareOf(line(kTotalTax), farmer);
+  line(kShareOfTotalTax) = RequiredShareOf(line(kTotalTax), IsY(ret.A(kIsFarmer)));
   line(kPriorYearTax) = WholeDollars(high_income ? tax_1995 * kHighIncomeFactor : tax_1995);
   line(kRequiredPayment) = MinNonNeg(line(kShareOfTotalTax), line(kPriorYearTax));
-  line(kThisYearsWithholding) = SumOf(line, {amount::kTaxWithheld, amount::kExcessSocialSecurity});
-  line(kWithholding) = AmountOr(ret.C(1334), line(kThisYearsWithholding));
+  line(kThisYearsWithholding) = TaxWithheld(ret);
+  line(kWithholding) = AmountOr(ret.C(kTypedWithholding), line(kThisYearsWithholding));
   line(kEstimate) = line(kRequiredPayment) - line(kWithholding);
 }
 
@@ -120,7 +139,7 @@ void ClearEstimateWorksheet(AmountArray& amounts) {
 
 Amount FigureEstimateWorksheet(Block& ret) {
   AmountArray& line = ret.Amounts;
-  line(kStatus) = AmountOr(ret.A(1039), ret.FilingStatus);
+  line(kStatus) = AmountOr(ret.A(kTypedStatus), ret.FilingStatus);
   const int status = ToInt16(line(kStatus));
   FigureTaxableIncome(ret, FiguresFor(status, kSeparateFigures).next_year);
   FigureIncomeTax(ret, status);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shared/block.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 
@@ -15,6 +16,10 @@ constexpr Amount kHighIncomeFactor = 1.1_amt;
 // 90% of the year's tax, or two thirds for farmers and fishermen.
 constexpr Amount RequiredShareOf(Amount tax, bool farmer) {
   return WholeDollars(tax * (farmer ? 0.6667_amt : 0.9_amt));
+}
+
+inline Amount EarlyDistributionTax(const AmountArray& amounts) {
+  return amounts(amount::kTaxpayerEarlyDistributionTax) + amounts(amount::kSpouseEarlyDistributionTax);
 }
 
 void ClearEstimateWorksheet(AmountArray& amounts);

@@ -1,4 +1,6 @@
 // ZORVA30: Form 2555, foreign earned income.
+#include "calc/foreign_income.h"
+
 #include <algorithm>
 
 #include "calc/pass1_modules.h"
@@ -11,6 +13,8 @@
 
 namespace tax95 {
 namespace {
+
+using namespace form2555;
 
 // In A.
 constexpr int kClaimsExclusion = 259;
@@ -35,22 +39,6 @@ constexpr int kTypedExclusions = 510;
 constexpr int kTypedNetExclusion = 511;
 constexpr int kTypedHousingDeduction = 513;
 
-constexpr int kAllowances = 677;
-constexpr int kForeignIncome = 679;
-constexpr int kHousingDays = 680;
-constexpr int kHousingBase = 681;
-constexpr int kHousingAmount = 682;
-constexpr int kIncomeCarried = 683;
-constexpr int kEmployerShare = 684;
-constexpr int kHousingExclusion = 685;
-constexpr int kExclusionDays = 687;
-constexpr int kIncomeAfterHousing = 692;
-constexpr int kIncomeExclusion = 693;
-constexpr int kExclusions = 696;
-constexpr int kNetExclusion = 697;
-constexpr int kHousingNotExcluded = 700;
-constexpr int kHousingDeduction = 704;
-constexpr int kShortFormAllowed = 2668;
 constexpr Bounds kComputedLines[] = {{677, 685}, {687, 689}, {692, 693}, {696, 697}, {700, 704}};
 
 constexpr Amount kDailyHousingBase = 24.82_amt;

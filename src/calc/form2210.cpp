@@ -23,7 +23,7 @@ Installments TypedInstallments(const Block& ret, int first_of_four) {
 }
 
 bool HasDatedEstimates(const Block& ret) {
-  return IsY(ret.A(414)) && AnyTyped(ret, kTypedEstimates) &&
+  return IsY(ret.A(kListsEstimates)) && AnyTyped(ret, kTypedEstimates) &&
          SumFieldAmounts(ret.C, kTypedEstimates, kTypedEstimates + kInstallments - 1) != 0;
 }
 
@@ -37,14 +37,10 @@ int TypedDayOr(const Block& ret, int field, int otherwise) {
   return Present(ret.C(field)) ? DateToDay(TrimText(ret.C(field))) : otherwise;
 }
 
-Amount TaxWithheld(const Block& ret) {
-  return SumOf(ret.Amounts, {amount::kTaxWithheld, amount::kExcessSocialSecurity});
-}
-
-bool UsesActualWithholdingDates(const Block& ret) { return IsY(ret.A(577)); }
+bool UsesActualWithholdingDates(const Block& ret) { return IsY(ret.A(kActualWithholdingDates)); }
 
 std::string ReturnDueDate(const Block& ret) {
-  return FilesForm1040NR(ret) && ret.A(611) == "2" ? "0615" : "0415";
+  return FilesForm1040NR(ret) && ret.A(kNonresidentDueDate) == "2" ? "0615" : "0415";
 }
 
 Amount Interest(Amount principal, int days, Amount rate, int days_in_year) {

@@ -51,8 +51,18 @@ constexpr int kTypedEstimates = 418;
 constexpr int kTypedPeriodGains = 422;
 constexpr int kTypedPaymentDates = 426;
 constexpr int kBalancePaidDate = 430;
+constexpr int kTypedPenalty = 431;
+constexpr int kWaivedPenalty = 524;
 constexpr int kEstimatesInAll = 2445;
 constexpr int kAppliedFromLastYear = 2446;
+
+// The preparer's answers in A.
+constexpr int kFilesForm2210F = 242;  // farmers and fishermen
+constexpr int kPenaltyChoice = 243;   // "S" suppresses the penalty, "F" forces the form
+constexpr int kListsEstimates = 414;
+constexpr int kElectsRegularMethod = 484;
+constexpr int kActualWithholdingDates = 577;
+constexpr int kNonresidentDueDate = 611;  // "2" for June 15
 
 using Installments = std::array<Amount, kInstallments>;
 
@@ -70,8 +80,6 @@ Installments DatedEstimates(const Block& ret);
 // The day number of a date in C, or `otherwise` when none is typed.
 int TypedDayOr(const Block& ret, int field, int otherwise);
 
-// Income tax withheld, with the excess social security tax that counts as such.
-Amount TaxWithheld(const Block& ret);
 bool UsesActualWithholdingDates(const Block& ret);
 
 // The month and day on which the return is due: "0415", or "0615" for some nonresidents.

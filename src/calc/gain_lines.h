@@ -46,6 +46,7 @@ constexpr int kSection280FRecapture = 1073;
 }  // namespace form4797
 
 namespace form4684 {
+constexpr int kFirstPersonalLine = 960;  // of Section A
 constexpr int kFirstPersonalCopy = 991;
 constexpr int kFirstBusinessCopy = 992;
 constexpr int kShortTermCasualties = 993;  // how many
@@ -55,12 +56,22 @@ constexpr int kLongTermIncomePropertyLoss = 1015;
 }  // namespace form4684
 
 namespace form2119 {
+constexpr int kAmountRealized = 561;
+constexpr int kGainOnSale = 562;
 constexpr int kExclusion = 563;
+constexpr int kGainAfterExclusion = 564;
 constexpr int kPostponedGain = 569;
 constexpr int kGainNotRecognized = 1355;  // a line of Form 6252
-// Fields.
-constexpr int kGainDestination = 236;  // in A
-constexpr int kSellingPrice = 405;     // in C, like the rest
+// In A.
+constexpr int kGainNotCarried = 232;
+constexpr int kBoughtNewHome = 233;
+constexpr int kPlansToReplace = 235;
+constexpr int kGainDestination = 236;
+constexpr int kElectsExclusion = 237;
+constexpr int kOwnedAndUsed = 239;
+constexpr int kAgeTestMet = 583;
+// In C.
+constexpr int kSellingPrice = 405;
 constexpr int kExpenseOfSale = 406;
 constexpr int kBasis = 407;
 }  // namespace form2119

@@ -10,20 +10,11 @@ namespace {
 
 using namespace form2119;
 
-// In A.
-constexpr int kGainNotCarried = 232;
-constexpr int kBoughtNewHome = 233;
-constexpr int kPlansToReplace = 235;
-constexpr int kElectsExclusion = 237;
-constexpr int kOwnedAndUsed = 239;
-constexpr int kAgeTestMet = 583;
 // In C.
 constexpr int kFixingUpExpenses = 408;
 constexpr int kCostOfNewHome = 410;
 
-constexpr int kAmountRealized = 561;
-constexpr int kGainOnSale = 562;
-constexpr int kGainAfterExclusion = 564;
+// In Amounts.
 constexpr int kFirstReplacementLine = 565;
 constexpr int kTaxableGain = 568;
 constexpr int kBasisOfNewHome = 570;

@@ -18,6 +18,12 @@ constexpr int kException = 463;
 constexpr int kHasConflictSale = 480;
 }  // namespace exchange_field
 
+// Lines of Part III, in Amounts.
+namespace form8824 {
+constexpr int kGainAfterRecapture = 1564;
+constexpr int kBasisReceived = 1567;
+}  // namespace form8824
+
 // Whether either party has since disposed of the property received.
 bool HasDisposition(const FormArrays& fields);
 

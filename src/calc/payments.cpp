@@ -27,6 +27,11 @@ constexpr int kGiftTax = 2642;
 constexpr int kTotalLiability = 2643;
 constexpr int kComputedPaid = 2644;
 constexpr int kPaid = 2645;
+// The preparer's entries in C.
+constexpr int kTypedTax = 1026;
+constexpr int kTypedPayments = 1027;
+constexpr int kTypedGiftTax = 1030;  // the first of two
+constexpr int kTypedPaid = 1369;
 }  // namespace form4868
 
 struct Withheld {
@@ -98,14 +103,14 @@ void CalcExtensionAmounts(Context& ctx) {
   const FieldArray& typed = ctx.block.C;
   AmountArray& line = ctx.block.Amounts;
   line(kComputedTax) = line(amount::kTotalTax);
-  line(kTax) = ValOr(typed(1026), line(kComputedTax));
+  line(kTax) = ValOr(typed(kTypedTax), line(kComputedTax));
   line(kComputedPayments) = NonNeg(line(amount::kTotalPayments), line(amount::kPaidWithExtension));
-  line(kPayments) = ValOr(typed(1027), line(kComputedPayments));
+  line(kPayments) = ValOr(typed(kTypedPayments), line(kComputedPayments));
   line(kBalanceDue) = NonNeg(line(kTax), line(kPayments));
-  line(kGiftTax) = Amount::FromReal(RealOf(typed(1030)) + RealOf(typed(1031)));
+  line(kGiftTax) = Amount::FromReal(RealOf(typed(kTypedGiftTax)) + RealOf(typed(kTypedGiftTax + 1)));
   line(kTotalLiability) = line(kBalanceDue) + line(kGiftTax);
   line(kComputedPaid) = line(kTotalLiability);
-  line(kPaid) = AmountOr(typed(1369), line(kComputedPaid));
+  line(kPaid) = AmountOr(typed(kTypedPaid), line(kComputedPaid));
 }
 
 }  // namespace tax95

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/form2210.h"
+#include "calc/settlement.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/dates.h"

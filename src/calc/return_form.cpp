@@ -1,9 +1,13 @@
 // ZORVA52: chooses the shortest form that the return can be filed on.
 #include <algorithm>
 
+#include "calc/child_income.h"
 #include "calc/deductions.h"
 #include "calc/form2210.h"
+#include "calc/like_kind.h"
 #include "calc/pass11_modules.h"
+#include "calc/property_sale.h"
+#include "calc/schedule_d.h"
 #include "calc/settlement.h"
 #include "calc/social_security.h"
 #include "platform/number_text.h"
@@ -23,7 +27,7 @@ constexpr int kEzAgeLimit = 65;
 
 constexpr int kShortFormsAllowed = 80;    // in SetupFields
 constexpr int kLongFormWanted = 1044;     // in A
-constexpr int kAdvanceEicPayments = 159;  // in C
+constexpr int kHasCareBenefits = 246;  // in A
 constexpr int kSpouseWages = 9;           // in PersonAmounts
 
 bool AnyInDollars(const Block& ret, std::initializer_list<int> numbers) {
@@ -31,16 +35,33 @@ bool AnyInDollars(const Block& ret, std::initializer_list<int> numbers) {
                              [&](int number) { return RoundsToNonZero(ret.Amounts(number)); });
 }
 
+bool HasScheduleDAmounts(const Block& ret) {
+  using namespace schedule_d;
+  for (const Part& part : {kPartI, kPartII}) {
+    const LossAndGain other_forms = part.from.other_forms;
+    if (AnyInDollars(ret, {other_forms.loss, other_forms.gain, part.k1.loss, part.k1.gain}) ||
+        Present(ret.D(part.carryover_entry))) {
+      return true;
+    }
+  }
+  return AnyInDollars(ret, {kPartI.net, kAllowedLoss, 290, 457});
+}
+
+bool HasForm4797Rows(const Block& ret) {
+  for (int row = 1; row <= kSaleRows; ++row) {
+    if (Present(ReadSaleRow(ret, row).cost)) return true;
+  }
+  return false;
+}
+
 // Businesses, rentals, farms and sales of property have no place on a short form.
 bool HasLongFormSchedules(const Context& ctx) {
   constexpr int kForms[] = {form::kScheduleC, form::kScheduleE, form::kK1, form::kScheduleF,
                             form::k6252};
   const Block& ret = ctx.block;
-  const bool has_form4797_rows = CountFilled(ret.C, 650, 945, 5) > 0;
   return std::ranges::any_of(kForms, [&](int form) { return HasFormFile(ctx, form); }) ||
-         IsFormTicked(ret, "D") || IsFormTicked(ret, "8824") || has_form4797_rows ||
-         AnyInDollars(ret, {200, 239, 240, 243, 244, 247, 255, 256, 259, 260, 271, 290, 457}) ||
-         Present(ret.D(322)) || Present(ret.D(323)) || ret.Amounts(820) > 0;
+         IsFormTicked(ret, "D") || IsFormTicked(ret, "8824") || HasForm4797Rows(ret) ||
+         HasScheduleDAmounts(ret) || AnyInDollars(ret, {200}) || ret.Amounts(kExcessMovingReimbursements) > 0;
 }
 
 bool HasNomineeInterest(Context& ctx) {
@@ -55,16 +76,25 @@ bool NeedsScheduleA(const Block& ret) {
          (ret.FilingStatus != kMarriedSeparate || ret.Amounts(kItemizedDeductions) > 0);
 }
 
-bool HasLongFormItems(const Block& ret) {
-  const bool bars_refund = IsYes(ret.A(232)) || IsY(ret.A(235)) || AnyInDollars(ret, {564, 569}) ||
-                           (AnyInDollars(ret, {561}) && ret.Amounts(562) <= 0);
-  return (bars_refund && AnyInDollars(ret, {kRefund})) || IsY(ret.A(584)) ||
-         AnyInDollars(ret, {1564, 1567, 1768, 1769, 3502, 3503});
+// A sale of the home bars the short forms only when there is a refund.
+bool ReportsHomeSale(const Block& ret) {
+  using namespace form2119;
+  const bool sold_without_gain =
+      AnyInDollars(ret, {kAmountRealized}) && ret.Amounts(kGainOnSale) <= 0;
+  return AnyInDollars(ret, {kRefund}) &&
+         (IsYes(ret.A(kGainNotCarried)) || IsY(ret.A(kPlansToReplace)) || sold_without_gain ||
+          AnyInDollars(ret, {kGainAfterExclusion, kPostponedGain}));
+}
+
+bool ReportsExchange(const Block& ret) {
+  using namespace form8824;
+  return AnyInDollars(ret, {kGainAfterRecapture, kBasisReceived, schedule_d::kShortTerm.exchanges,
+                            schedule_d::kLongTerm.exchanges, 3502, form4797::kExchangeRecapture});
 }
 
 // Form 2106, for either person.
 bool DeductsEmployeeExpenses(const Block& ret) {
-  return AnyInDollars(ret, {3815, 3816}) || IsY(ret.A(191)) || IsY(ret.A(212)) ||
+  return AnyInDollars(ret, {kFirstExcessReimbursement, kSecondExcessReimbursement}) || IsY(ret.A(191)) || IsY(ret.A(212)) ||
          (AnyInDollars(ret, {480, 490}) && (ret.A(192) == "A" || IsItemizing(ret)));
 }
 
@@ -108,7 +138,8 @@ bool PaidEstimates(const Block& ret) {
          RealOf(ret.C(form2210::kAppliedFromLastYear)) != 0;
 }
 
-// What both short forms ask: a modest income, no additional taxes and no passive losses.
+// What both short forms ask: a modest income, no additional taxes and no passive losses
+// (Form 8582, lines 1d, 3 and 11).
 bool FitsShortForm(const AmountArray& line) {
   return line(kTaxableIncome) < kShortFormIncomeLimit &&
          !AnyNonZero(line, {kAdditionalTaxes, 1423, 1428, 1436});
@@ -117,26 +148,35 @@ bool FitsShortForm(const AmountArray& line) {
 bool FitsForm1040EZ(const Block& ret) {
   const AmountArray& line = ret.Amounts;
   return FitsShortForm(line) && HasEzStatus(ret) && HasOnlyEzIncome(line) && !HasDependents(ret) &&
-         !PaidEstimates(ret) && !IsY(ret.A(246)) && !NotBlank(ret.C(kAdvanceEicPayments)) &&
+         !PaidEstimates(ret) && !IsY(ret.A(kHasCareBenefits)) && !NotBlank(ret.C(typed_tax::kAdvanceEicPayments)) &&
          line(kStandardDeduction) == line(kDeduction) &&
          line(kTotalTax) == line(kTaxAfterCredits) &&
          !AnyNonZero(line, {kTotalAdjustments, kTotalCredits, kExcessSocialSecurity,
                             kEstimatePenalty, 1427});
 }
 
+bool ReportsChildsIncome(const Block& ret) {
+  using namespace form8814;
+  for (int dependent = 1; dependent <= kDependents; ++dependent) {
+    if (IsY(ret.A(ElectionFor(dependent)))) return true;
+  }
+  for (int child = 0; child < kChildrenOnReturn; ++child) {
+    const int lines = ChildOnReturn(child).lines;
+    if (AnyNonZero(ret.Amounts, {lines + kReported, lines + kTax})) return true;
+  }
+  return false;
+}
+
 // The lines that Form 1040A has must make up each of the return's totals.
 bool FitsForm1040A(const Block& ret) {
   const AmountArray& line = ret.Amounts;
-  for (int answer = 18; answer <= 32; ++answer) {
-    if (IsY(ret.A(answer))) return false;
-  }
   const Amount income = SumOf(line, {kWages, kTaxableInterest, kDividends, kTaxableIra,
                                      kTaxablePensions, kUnemployment, kTaxableSocialSecurity});
   const Amount ira_deductions = SumOf(line, {23, 24});
   const Amount care_and_elderly_credits = SumOf(line, {53, 54});
-  const Amount other_taxes = AmountOf(ret.C(kAdvanceEicPayments)) + SumOf(line, {611, kMinimumTax});
+  const Amount other_taxes = AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) + SumOf(line, {611, kMinimumTax});
   return FitsShortForm(line) && !IsFormTicked(ret, "2119") &&
-         !AnyNonZero(line, {1524, 1526, 1532, 1534, 1540, 1542, 1548, 1550, 1556, 1558}) &&
+         !ReportsChildsIncome(ret) &&
          !AnyNonZero(line, {kFuelCredit, kOtherPayments}) && income == line(kTotalIncome) &&
          ira_deductions == line(kTotalAdjustments) &&
          care_and_elderly_credits == line(kTotalCredits) &&
@@ -151,7 +191,7 @@ int ShortestForm(Context& ctx) {
     return kReturn1040;
   }
   const bool nominee_interest = HasNomineeInterest(ctx);
-  if (NeedsScheduleA(ret) || HasLongFormItems(ret) || DeductsEmployeeExpenses(ret)) {
+  if (NeedsScheduleA(ret) || ReportsHomeSale(ret) || IsY(ret.A(584)) || ReportsExchange(ret) || DeductsEmployeeExpenses(ret)) {
     return kReturn1040;
   }
   if (!nominee_interest && FitsForm1040EZ(ret)) return kReturn1040EZ;

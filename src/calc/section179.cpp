@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calc/pass11_modules.h"
+#include "calc/rental.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
@@ -15,6 +16,14 @@ namespace tax95 {
 namespace {
 
 using namespace section179;
+
+// The preparer's entries for the lines of Part I, in C.
+constexpr int kTypedCost = 606;
+constexpr int kFurtherCarryover = 607;
+constexpr int kTypedIncomeLimit = 608;
+constexpr int kTypedElected = 1419;
+constexpr int kTypedListedElected = 1420;
+constexpr int kTypedCarryover = 1442;
 
 // The vehicles of the two Forms 2106.
 struct Vehicle {
@@ -43,13 +52,11 @@ bool HasActivityEntries(Context& ctx) {
 void SumPassiveRentals(Context& ctx) {
   constexpr int kActiveParticipation = 998;
   constexpr int kNonpassive = 564;
-  constexpr int kCurrentAmounts = 2000;
-  constexpr int kAllowedAmounts = 2100;
   AmountArray& line = ctx.block.Amounts;
   for (const int rental : FormRecords(ctx, form::kScheduleE)) {
     if (IsY(ctx.block.A(kActiveParticipation)) || IsY(ctx.block.A(kNonpassive))) continue;
     line(kPassiveRentalIncome) +=
-        NonNeg(line(kCurrentAmounts + rental)) - Abs(line(kAllowedAmounts + rental));
+        NonNeg(line(rental_amount::kResult + rental)) - Abs(line(rental_amount::kDeductibleLoss + rental));
   }
 }
 
@@ -70,8 +77,9 @@ void AddActivity(AmountArray& line, char kind, const Array<std::string>& fields)
   line(kCarryoverTotal) += field(9);
   line(kDisallowedTotal) += field(11);
   if (kind == activity::kScheduleE) line(kRentalElected) += elected + listed;
-  if (kind > activity::kScheduleF && kind < activity::kFarmRental)
+  if (kind > activity::kScheduleF && kind < activity::kFarmRental) {
     line(kEmployeeElected) += elected;
+  }
 }
 
 // Gives whether any activity has depreciation.
@@ -126,15 +134,15 @@ void FigureLines(Block& ret, bool has_entries) {
   AmountArray& line = ret.Amounts;
   line(kElectedTotal) += line(kFromK1);
   line(kMaximumLimit) = kMaximum;
-  line(kCost) = AmountOr(ret.C(606), line(kCostTotal));
+  line(kCost) = AmountOr(ret.C(kTypedCost), line(kCostTotal));
   line(kReduction) = NonNeg(line(kCost), kCostThreshold);
   line(kDollarLimit) = NonNeg(line(kMaximumLimit), line(kReduction));
-  line(kElected) = AmountOr(ret.C(1419), line(kElectedTotal));
-  line(kListedElected) = AmountOr(ret.C(1420), line(kListedTotal));
+  line(kElected) = AmountOr(ret.C(kTypedElected), line(kElectedTotal));
+  line(kListedElected) = AmountOr(ret.C(kTypedListedElected), line(kListedTotal));
   line(kTotalElected) = line(kElected) + line(kListedElected);
   line(kTentativeDeduction) = MinNonNeg(line(kDollarLimit), line(kTotalElected));
-  line(kCarryover) = AmountOr(ret.C(1442), line(kCarryoverTotal)) + AmountOf(ret.C(607));
-  line(kIncomeLimit) = MinAmt(AmountOr(ret.C(608), line(kComputedIncomeLimit)), line(kDollarLimit));
+  line(kCarryover) = AmountOr(ret.C(kTypedCarryover), line(kCarryoverTotal)) + AmountOf(ret.C(kFurtherCarryover));
+  line(kIncomeLimit) = MinAmt(AmountOr(ret.C(kTypedIncomeLimit), line(kComputedIncomeLimit)), line(kDollarLimit));
 
   const Amount available = line(kTentativeDeduction) + line(kCarryover);
   line(kDeduction) =
@@ -153,8 +161,9 @@ void CalcSection179Summary(Context& ctx) {
   const bool has_entries = HasActivityEntries(ctx);
   SumPassiveRentals(ctx);
   line(kDisallowedTotal) = line(1456);
-  if (!has_entries || AddActivities(ctx))
+  if (!has_entries || AddActivities(ctx)) {
     line(kComputedIncomeLimit) = IncomeLimit(line, has_entries);
+  }
   AddVehicles(ctx.block);
   FigureLines(ctx.block, has_entries);
 }

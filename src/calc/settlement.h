@@ -30,6 +30,11 @@ inline const SettlementLines& SettlementOf(const Block& ret) {
   return FilesForm1040NR(ret) ? kForm1040NRSettlement : kForm1040Settlement;
 }
 
+// Income tax withheld, with the excess social security tax that counts as such.
+inline Amount TaxWithheld(const Block& ret) {
+  return ret.Amounts(amount::kTaxWithheld) + ret.Amounts(amount::kExcessSocialSecurity);
+}
+
 // The payment that the preparer typed as sent with Form 4868, in C.
 constexpr int kTypedExtensionPayment = 2447;
 

@@ -105,18 +105,18 @@ Amount ScheduleTax(const YearSchedules& year, int filing_status, Amount income) 
 }
 
 // The table taxes the middle of each row: rows are $25 wide below $3,000 and $50 wide above.
-Amount TableTax(int filing_status, Amount income) {
-  if (income < kRegularRowsStart) return income >= 15 ? 3 : income >= 5 ? 2 : 0;
+Amount MiddleOfRow(Amount income) {
   const int row_width = income >= kWideRowsStart ? 50 : 25;
-  const Amount row_start = income.ToInteger() / row_width * row_width;
-  return ScheduleTax(k1995, filing_status, row_start + 0.5_amt * row_width);
+  return income.ToInteger() / row_width * row_width + 0.5_amt * row_width;
 }
 
 }  // namespace
 
 ComputedTax CalcTax(int filing_status, Amount income) {
-  if (income < kTableEnd) return {TableTax(filing_status, income), kTaxTable};
-  return {ScheduleTax(k1995, filing_status, income), ScheduleMethod(filing_status)};
+  if (income < kRegularRowsStart) return {income >= 15 ? 3 : income >= 5 ? 2 : 0, kTaxTable};
+  const Amount taxed = income < kTableEnd ? MiddleOfRow(income) : income;
+  return {ScheduleTax(k1995, filing_status, taxed),
+          taxed < kTableEnd ? kTaxTable : ScheduleMethod(filing_status)};
 }
 
 Amount MarginalRate(int filing_status, Amount income) {

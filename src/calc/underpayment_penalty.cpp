@@ -17,14 +17,13 @@ namespace {
 using namespace form2210;
 
 constexpr int kLastWorksheetLine = 4249;
+constexpr int kNonresidentTaxAfterCredits = 1159;
 
-// The preparer's entries.
-constexpr int kTypedPenalty = 431;     // in C
-constexpr int kWaiver = 524;           // in C
-constexpr int kLastYearsTax = 97;      // in D
-constexpr int kLastYearsIncome = 256;  // in D
+// The preparer's entries in D.
+constexpr int kLastYearsTax = 97;
+constexpr int kLastYearsIncome = 256;
 
-bool IsFarmer(const Block& ret) { return IsY(ret.A(242)); }
+bool IsFarmer(const Block& ret) { return IsY(ret.A(kFilesForm2210F)); }
 
 int NextYearsDay(const Block& ret, const std::string& month_and_day) {
   return DateToDay(month_and_day + IntText(IntOf(ret.TaxYear) + 1));
@@ -45,12 +44,12 @@ bool HasDatedWithholding(const Block& ret) {
 
 // The estimated payments of a return that does not list them one by one.
 Amount UndatedEstimates(const Block& ret) {
-  return IsY(ret.A(414)) ? 0 : SumFieldAmounts(ret.C, kEstimatesInAll, kAppliedFromLastYear);
+  return IsY(ret.A(kListsEstimates)) ? 0 : SumFieldAmounts(ret.C, kEstimatesInAll, kAppliedFromLastYear);
 }
 
 // Part I's reasons for filing the form, which take the regular method through to its end.
 bool ElectsRegularMethod(const Block& ret) {
-  return UsesActualWithholdingDates(ret) || IsY(ret.A(484)) || HasAnnualizedIncome(ret);
+  return UsesActualWithholdingDates(ret) || IsY(ret.A(kElectsRegularMethod)) || HasAnnualizedIncome(ret);
 }
 
 bool CanUseShortMethod(const Block& ret) {
@@ -60,11 +59,11 @@ bool CanUseShortMethod(const Block& ret) {
 void FigureCurrentYearTax(Block& ret) {
   AmountArray& line = ret.Amounts;
   const bool nonresident = FilesForm1040NR(ret);
-  line(kTax) = line(nonresident ? 1159 : amount::kTaxAfterCredits);
+  line(kTax) = line(nonresident ? kNonresidentTaxAfterCredits : amount::kTaxAfterCredits);
   line(kOtherTaxes) =
       (nonresident ? line(3408) : SumOf(line, {amount::kSelfEmploymentTax, amount::kMinimumTax})) +
-      SumOf(line, {amount::kRecaptureTaxes, 1231, 1256, 69}) + AmountOf(ret.C(159)) +
-      AmountOf(ret.C(157));
+      SumOf(line, {amount::kRecaptureTaxes, 69}) + EarlyDistributionTax(line) + AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) +
+      AmountOf(ret.C(typed_tax::kForm8611));
   line(kAllTaxes) = line(kTax) + line(kOtherTaxes);
   line(kEarnedIncomeCredit) = line(amount::kEarnedIncomeCredit);
   line(kFuelCredit) = line(amount::kFuelCredit);
@@ -184,7 +183,7 @@ void UseRegularMethod(Block& ret) {
 
   const bool all_paid = std::ranges::all_of(
       kColumns, [&](int column) { return line(column + kPaid) >= line(column + kRequired); });
-  if (all_paid && !Present(ret.C(kWaiver)) && !ElectsRegularMethod(ret)) return;
+  if (all_paid && !Present(ret.C(kWaivedPenalty)) && !ElectsRegularMethod(ret)) return;
   CarryAcrossColumns(line);
   CalcPenaltyByDates(ret);
 }
@@ -210,11 +209,10 @@ void CalcUnderpaymentPenalty(Context& ctx) {
   ClearAmounts(line, {kForm1040Settlement.penalty, kForm1040NRSettlement.penalty});
   ClearRange(line, kTax, kPriorYearTax);
   ClearRange(line, kColumns.front(), kLastWorksheetLine);
-  const bool suppressed = ret.A(243) == "S";
-  if (suppressed) return;
+  if (ret.A(kPenaltyChoice) == "S") return;
 
   FigurePenalty(ret);
-  line(kPenalty) = NonNeg(line(kPenalty), AmountOf(ret.C(kWaiver)));
+  line(kPenalty) = NonNeg(line(kPenalty), AmountOf(ret.C(kWaivedPenalty)));
   line(kForm1040Settlement.penalty) = AmountOr(ret.C(kTypedPenalty), line(kPenalty));
   line(kForm1040NRSettlement.penalty) = line(kForm1040Settlement.penalty);
 }

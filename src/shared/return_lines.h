@@ -52,7 +52,29 @@ constexpr int kAppliedToEstimate = 83;
 constexpr int kAmountOwed = 84;
 constexpr int kEstimatePenalty = 85;
 constexpr int kReturnForm = 815;
+
+// Parts of the wages that are named beside line 7.
+constexpr int kTaxableCareBenefits = 674;
+constexpr int kExcessMovingReimbursements = 820;
+constexpr int kTaxpayerUnreportedTips = 844, kSpouseUnreportedTips = 852;
+constexpr int kFirstExcessReimbursement = 3815, kSecondExcessReimbursement = 3816;  // Form 2106
+constexpr int kStatutoryEmployeeWages = 469;
+
+// The dependent care benefits that are left out of the wages.
+constexpr int kExcludedCareBenefits = 673;
+
+// From Form 5329.
+constexpr int kTaxpayerEarlyDistributionTax = 1231, kSpouseEarlyDistributionTax = 1256;
 }  // namespace amount
+
+constexpr int kTaxpayerScholarship = 28, kSpouseScholarship = 29;  // of PersonAmounts
+
+// Taxes that the preparer types, in C.
+namespace typed_tax {
+constexpr int kForm8611 = 157;
+constexpr int kAdvanceEicPayments = 159;
+constexpr int kForm8828 = 2441;
+}  // namespace typed_tax
 
 // Where the field arrays keep the particulars of one person.
 struct PersonCells {

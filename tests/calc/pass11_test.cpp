@@ -88,7 +88,10 @@ TEST(ExemptionPhaseOut, TakesTwoPercentForEachStartedStep) {
       {5, 172'050, 5'000}, {2, 174'551, 4'800}};
   for (const auto& row : rows) {
     const ExemptionPhaseOut phase_out = FiguresFor(row.status).this_year.phase_out;
-    EXPECT_EQ(PhaseOutExemptions(5'000, row.income, phase_out), row.left) << row.income.ToInteger();
+    for (const Quotient quotient : {Quotient::kFourDecimals, Quotient::kExact}) {
+      EXPECT_EQ(PhaseOutExemptions(5'000, row.income, phase_out, quotient), row.left)
+          << row.income.ToInteger();
+    }
   }
 }
 
@@ -108,6 +111,7 @@ TEST(AmendedReturn, SettlesAgainstTheReturnFirstFiled) {
       {"refunded too much", {{"D67", "5500"}}, {}, {{117, -500}, {118, 4'700}, {119, 0}}},
       {"exemptions", {{"A173", "Y"}, {"B4", "2"}, {"B6", "1"}}, {{1, 2}},
        {{127, 5}, {126, 2}, {128, 5'000}, {129, 2'500}}, 2},
+      {"ten cents start no step", {{"A173", "Y"}, {"D360", "123700.10"}}, {}, {{128, 5'000}}},
       {"first filed as single", {{"A173", "Y"}, {"A168", "0"}}, {}, {{128, 4'900}}, 2}});
 }
 

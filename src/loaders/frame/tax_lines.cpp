@@ -27,9 +27,7 @@ constexpr int kForm8396Allowed = 3867;
 // Elements of C.
 constexpr int kForm4970Tax = 153;
 constexpr int kTypedForm8396Credit = 155;
-constexpr int kForm8611Tax = 157;
 constexpr int kPenaltyWaived = 524;
-constexpr int kForm8828Tax = 2441;
 constexpr int kForm2439Credit = 2448;
 constexpr int kInstallmentOf1993 = 2449;
 constexpr int kElectricVehicleRecapture = 2542;
@@ -70,8 +68,8 @@ struct RetirementTaxes {
   int early_distributions;
   int others[3];
 };
-constexpr RetirementTaxes kTaxpayers5329{1231, {1227, 1234, 935}};
-constexpr RetirementTaxes kSpouses5329{1256, {1252, 1259, 938}};
+constexpr RetirementTaxes kTaxpayers5329{amount::kTaxpayerEarlyDistributionTax, {1227, 1234, 935}};
+constexpr RetirementTaxes kSpouses5329{amount::kSpouseEarlyDistributionTax, {1252, 1259, 938}};
 
 bool OwesOnlyEarlyDistributionTax(const Block& ret, const RetirementTaxes& taxes) {
   Amount others;
@@ -150,8 +148,8 @@ void WriteInOtherCredits(Page& page, const Block& ret, int field) {
 
 void MarkRecaptureTaxes(Page& page, const Block& ret, const RecaptureFields& fields) {
   page.MarkIf(ret.Amounts(amount::kRecaptureTaxes) != 0, fields.form_4255);
-  page.MarkIf(HasValue(ret.C(kForm8611Tax)), fields.form_8611);
-  page.MarkIf(HasValue(ret.C(kForm8828Tax)), fields.form_8828);
+  page.MarkIf(HasValue(ret.C(typed_tax::kForm8611)), fields.form_8611);
+  page.MarkIf(HasValue(ret.C(typed_tax::kForm8828)), fields.form_8828);
   page.PutIf(HasValue(ret.C(kElectricVehicleRecapture)), fields.electric_vehicle, "QEV");
 }
 

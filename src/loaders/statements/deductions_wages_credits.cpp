@@ -68,7 +68,7 @@ std::vector<Entry> WagesFromOtherForms(const Block& ret) {
       (ret.A(kFirstForm2106Owner) == "S" ? " - Spouse" : " - Taxpayer");
   EntryCollector list(ret, Present);
   list.AddIfNonZero("Form 2441 - Taxable Dependent Care Benefits", amount::kTaxableCareBenefits);
-  list.AddIfNonZero("Schedule C, Statutory Employee Wages", 469);
+  list.AddIfNonZero("Schedule C, Statutory Employee Wages", amount::kStatutoryEmployeeWages);
   list.AddIfNonZero(reimbursements, amount::kFirstExcessReimbursement);
   list.AddIfNonZero(reimbursements, amount::kSecondExcessReimbursement);
   list.AddIfNonZero("Form 4137, Unreported Tip Income - Taxpayer", amount::kTaxpayerUnreportedTips);

@@ -8,22 +8,16 @@
 
 #include "loaders/statements/statement.h"
 #include "shared/amounts.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 
 namespace amount {
-// Parts of the wages that are named beside line 7.
-constexpr int kTaxableCareBenefits = 674;
-constexpr int kExcessMovingReimbursements = 820;
-constexpr int kTaxpayerUnreportedTips = 844, kSpouseUnreportedTips = 852;
-constexpr int kFirstExcessReimbursement = 3815, kSecondExcessReimbursement = 3816;  // Form 2106
-
 // Credits that are written in on line 45.
 constexpr int kOrphanDrugCredit = 1376;
 constexpr int kK1FuelCredit = 1448;
 }  // namespace amount
 
-constexpr int kTaxpayerScholarship = 28, kSpouseScholarship = 29;  // of PersonAmounts
 constexpr int kFuelCreditCell = 156;  // "FNS": fuel from a nonconventional source
 
 // Line 21.

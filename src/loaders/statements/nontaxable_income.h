@@ -3,16 +3,11 @@
 
 #include <vector>
 
+#include "calc/earned_income_credit.h"
 #include "loaders/statements/statement.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
-
-namespace amount {
-constexpr int kExcludedCareBenefits = 673;
-}  // namespace amount
-
-// In A: "Y" when the list is in use.
-constexpr int kListsNontaxableIncome = 975;
 
 // The nine rows of the list, and the single entry beside it. Each holds the entries whose amount is
 // not blank, as stored, and neither looks at the answer above.
