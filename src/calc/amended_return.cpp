@@ -54,10 +54,10 @@ constexpr int kExemptionsChanged = 173;  // in A
 
 // What the preparer types from the return as first filed.
 namespace filed {
-constexpr int kStatus = 168;  // in A
-constexpr int kSelfAndSpouse = 178;  // in A
+constexpr int kStatus = 168;          // in A
+constexpr int kSelfAndSpouse = 178;   // in A
 constexpr int kDependentCounts = 73;  // in B, the first of three
-constexpr int kIncome = 360;  // in D, like the rest
+constexpr int kIncome = 360;          // in D, like the rest
 constexpr int kDeduction = 56;
 constexpr int kExemptions = 57;
 constexpr int kTax = 58;
@@ -90,8 +90,8 @@ void FigurePayments(Block& ret) {
   line(kOtherPayments) = line(amount::kOtherPayments);
   line(kPaidWithExtension) = AmountOf(ret.C(kTypedExtensionPayment));
   line(kOwedOnReturn) = line(amount::kAmountOwed);
-  line(kTotalPayments) =
-      SumRange(line, kWithheld, kOtherPayments) + line(kPaidWithExtension) + AmountOf(ret.D(filed::kTaxPaid));
+  line(kTotalPayments) = SumRange(line, kWithheld, kOtherPayments) + line(kPaidWithExtension) +
+                         AmountOf(ret.D(filed::kTaxPaid));
   line(kOverpaidOnReturn) = line(amount::kOverpaid);
   line(kNetPayments) = line(kTotalPayments) - AmountOf(ret.D(filed::kOverpaid));
 }
@@ -133,10 +133,13 @@ void FigureExemptions(Block& ret) {
   line(kExemptionCount) = SumRange(line, kSelfAndSpouse, kDependentCounts + 2);
   line(kExemptionAmount) = line(amount::kExemptions);
 
-  line(kFiledExemptionCount) = AmountOf(ret.A(filed::kSelfAndSpouse)) + SumFieldAmounts(ret.B, filed::kDependentCounts, filed::kDependentCounts + 2);
+  line(kFiledExemptionCount) =
+      AmountOf(ret.A(filed::kSelfAndSpouse)) +
+      SumFieldAmounts(ret.B, filed::kDependentCounts, filed::kDependentCounts + 2);
   line(kFiledExemptionAmount) =
       PhaseOutExemptions(line(kFiledExemptionCount) * ret.CurrencyFactor, line(kFiledTaxableIncome),
-                         FiguresFor(FirstFiledStatus(ret), kJointFigures).this_year.phase_out, Quotient::kFourDecimals);
+                         FiguresFor(FirstFiledStatus(ret), kJointFigures).this_year.phase_out,
+                         Quotient::kFourDecimals);
 }
 
 }  // namespace

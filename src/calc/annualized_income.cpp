@@ -111,9 +111,9 @@ void Period::FigureTaxableIncome() {
   line(kStandard) = ret_.Amounts(amount::kStandardDeduction);
   line(kDeduction) = MaxAmt(line(kItemized), line(kStandard));
   line(kIncomeAfterDeduction) = NonNeg(line(kIncome), line(kDeduction));
-  line(kExemptions) =
-      PhaseOutExemptions(ret_.Amounts(amount::kExemptionCount) * ret_.CurrencyFactor, line(kIncome),
-                         FiguresFor(ret_.FilingStatus, kHouseholdFigures).this_year.phase_out, Quotient::kExact);
+  line(kExemptions) = PhaseOutExemptions(
+      ret_.Amounts(amount::kExemptionCount) * ret_.CurrencyFactor, line(kIncome),
+      FiguresFor(ret_.FilingStatus, kHouseholdFigures).this_year.phase_out, Quotient::kExact);
   line(kTaxableIncome) = NonNeg(line(kIncomeAfterDeduction), line(kExemptions));
 }
 

@@ -38,7 +38,8 @@ Amount StartedSteps(Amount excess, Amount step, Quotient quotient) {
   return -WholePart(-Amount::FromReal(steps));
 }
 
-Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out, Quotient quotient) {
+Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out,
+                          Quotient quotient) {
   const Amount excess = NonNeg(income, phase_out.threshold);
   if (excess > phase_out.limit) return 0;
   const Amount share = StartedSteps(excess, phase_out.step, quotient) * kPhaseOutPerStep;

@@ -33,6 +33,7 @@ enum class Quotient { kFourDecimals, kExact };
 Amount StartedSteps(Amount excess, Amount step, Quotient quotient = Quotient::kFourDecimals);
 
 // What is left of the deduction for exemptions at an income; the reduction is in whole dollars.
-Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out, Quotient quotient);
+Amount PhaseOutExemptions(Amount exemptions, Amount income, const ExemptionPhaseOut& phase_out,
+                          Quotient quotient);
 
 }  // namespace tax95

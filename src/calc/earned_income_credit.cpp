@@ -46,7 +46,8 @@ void AddWages(Block& ret) {
 
   line(eic::kNontaxableIncome) = line(amount::kExcludedCareBenefits);
   if (IsY(ret.A(kListsNontaxableIncome))) {
-    line(eic::kNontaxableIncome) += SumFieldAmounts(ret.C, kFirstNontaxable, kLastNontaxable) + AmountOf(ret.C(kFurtherNontaxable));
+    line(eic::kNontaxableIncome) += SumFieldAmounts(ret.C, kFirstNontaxable, kLastNontaxable) +
+                                    AmountOf(ret.C(kFurtherNontaxable));
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace tax95 {
 
-constexpr int kApplicationCode = 1010;  // in A
+constexpr int kApplicationCode = 1010;     // in A
 constexpr int kTypedAmountToApply = 2443;  // in C
 
 // How the overpayment is credited to next year, by its code. Any higher code is kTypedAmount too.
@@ -16,6 +16,5 @@ inline Application ApplicationOf(const Block& ret) {
   const int code = IntOf(ret.A(kApplicationCode));
   return code == 0 ? Application::kNone : static_cast<Application>(code);
 }
-
 
 }  // namespace tax95

@@ -77,7 +77,8 @@ void FigureTaxableIncome(Block& ret, const YearFigures& figures) {
   line(kDeduction) = AmountOr(ret.C(kTypedDeduction), Deduction(ret, figures));
   line(kIncomeAfterDeduction) = NonNeg(line(kIncome), line(kDeduction));
   const Amount count = AmountOr(ret.B(kTypedExemptionCount), line(amount::kExemptionCount));
-  line(kExemptions) = PhaseOutExemptions(count * kExemption1996, line(kIncome), figures.phase_out, Quotient::kExact);
+  line(kExemptions) = PhaseOutExemptions(count * kExemption1996, line(kIncome), figures.phase_out,
+                                         Quotient::kExact);
   line(kTaxableIncome) = NonNeg(line(kIncomeAfterDeduction), line(kExemptions));
 }
 
@@ -110,7 +111,8 @@ void FigureTotalTax(Block& ret) {
   line(kCredits) = AmountOr(ret.C(kTypedCredits), line(amount::kTotalCredits));
   line(kTaxAfterCredits) = NonNeg(line(kTaxBeforeCredits), line(kCredits));
   line(kSelfEmploymentIncome) = AmountOr(ret.C(kTypedSelfEmploymentIncome), line(622));
-  line(kSelfEmploymentTax) = AmountOr(ret.C(kTypedSelfEmploymentTax), SelfEmploymentTax(line(kSelfEmploymentIncome)));
+  line(kSelfEmploymentTax) =
+      AmountOr(ret.C(kTypedSelfEmploymentTax), SelfEmploymentTax(line(kSelfEmploymentIncome)));
   line(kOtherTaxes) = AmountOr(ret.C(kTypedOtherTaxes), line(623));
   line(kAllTaxes) = SumOf(line, {kTaxAfterCredits, kSelfEmploymentTax, kOtherTaxes});
   line(kRefundableCredits) = AmountOr(ret.C(kTypedRefundableCredits), line(eic::kNextYearsCredits));
@@ -120,7 +122,8 @@ void FigureTotalTax(Block& ret) {
 void FigureRequiredPayment(Block& ret) {
   AmountArray& line = ret.Amounts;
   const bool high_income = IsY(ret.A(kHasHighIncome));
-  const Amount tax_1995 = line(amount::kTotalTax) + EarlyDistributionTax(line) - AmountOf(ret.C(typed_tax::kForm8828)) -
+  const Amount tax_1995 = line(amount::kTotalTax) + EarlyDistributionTax(line) -
+                          AmountOf(ret.C(typed_tax::kForm8828)) -
                           SumOf(line, {67, 68, amount::kEarnedIncomeCredit, amount::kFuelCredit});
   line(kShareOfTotalTax) = RequiredShareOf(line(kTotalTax), IsY(ret.A(kIsFarmer)));
   line(kPriorYearTax) = WholeDollars(high_income ? tax_1995 * kHighIncomeFactor : tax_1995);

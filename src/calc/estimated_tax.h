@@ -19,7 +19,8 @@ constexpr Amount RequiredShareOf(Amount tax, bool farmer) {
 }
 
 inline Amount EarlyDistributionTax(const AmountArray& amounts) {
-  return amounts(amount::kTaxpayerEarlyDistributionTax) + amounts(amount::kSpouseEarlyDistributionTax);
+  return amounts(amount::kTaxpayerEarlyDistributionTax) +
+         amounts(amount::kSpouseEarlyDistributionTax);
 }
 
 void ClearEstimateWorksheet(AmountArray& amounts);

@@ -107,7 +107,8 @@ void CalcExtensionAmounts(Context& ctx) {
   line(kComputedPayments) = NonNeg(line(amount::kTotalPayments), line(amount::kPaidWithExtension));
   line(kPayments) = ValOr(typed(kTypedPayments), line(kComputedPayments));
   line(kBalanceDue) = NonNeg(line(kTax), line(kPayments));
-  line(kGiftTax) = Amount::FromReal(RealOf(typed(kTypedGiftTax)) + RealOf(typed(kTypedGiftTax + 1)));
+  line(kGiftTax) =
+      Amount::FromReal(RealOf(typed(kTypedGiftTax)) + RealOf(typed(kTypedGiftTax + 1)));
   line(kTotalLiability) = line(kBalanceDue) + line(kGiftTax);
   line(kComputedPaid) = line(kTotalLiability);
   line(kPaid) = AmountOr(typed(kTypedPaid), line(kComputedPaid));

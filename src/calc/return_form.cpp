@@ -25,10 +25,10 @@ constexpr Amount kShortFormIncomeLimit = 50'000;
 constexpr Amount kEzInterestLimit = 400;
 constexpr int kEzAgeLimit = 65;
 
-constexpr int kShortFormsAllowed = 80;    // in SetupFields
-constexpr int kLongFormWanted = 1044;     // in A
-constexpr int kHasCareBenefits = 246;  // in A
-constexpr int kSpouseWages = 9;           // in PersonAmounts
+constexpr int kShortFormsAllowed = 80;  // in SetupFields
+constexpr int kLongFormWanted = 1044;   // in A
+constexpr int kHasCareBenefits = 246;   // in A
+constexpr int kSpouseWages = 9;         // in PersonAmounts
 
 bool AnyInDollars(const Block& ret, std::initializer_list<int> numbers) {
   return std::ranges::any_of(numbers,
@@ -61,7 +61,8 @@ bool HasLongFormSchedules(const Context& ctx) {
   const Block& ret = ctx.block;
   return std::ranges::any_of(kForms, [&](int form) { return HasFormFile(ctx, form); }) ||
          IsFormTicked(ret, "D") || IsFormTicked(ret, "8824") || HasForm4797Rows(ret) ||
-         HasScheduleDAmounts(ret) || AnyInDollars(ret, {200}) || ret.Amounts(kExcessMovingReimbursements) > 0;
+         HasScheduleDAmounts(ret) || AnyInDollars(ret, {200}) ||
+         ret.Amounts(kExcessMovingReimbursements) > 0;
 }
 
 bool HasNomineeInterest(Context& ctx) {
@@ -94,7 +95,8 @@ bool ReportsExchange(const Block& ret) {
 
 // Form 2106, for either person.
 bool DeductsEmployeeExpenses(const Block& ret) {
-  return AnyInDollars(ret, {kFirstExcessReimbursement, kSecondExcessReimbursement}) || IsY(ret.A(191)) || IsY(ret.A(212)) ||
+  return AnyInDollars(ret, {kFirstExcessReimbursement, kSecondExcessReimbursement}) ||
+         IsY(ret.A(191)) || IsY(ret.A(212)) ||
          (AnyInDollars(ret, {480, 490}) && (ret.A(192) == "A" || IsItemizing(ret)));
 }
 
@@ -148,7 +150,8 @@ bool FitsShortForm(const AmountArray& line) {
 bool FitsForm1040EZ(const Block& ret) {
   const AmountArray& line = ret.Amounts;
   return FitsShortForm(line) && HasEzStatus(ret) && HasOnlyEzIncome(line) && !HasDependents(ret) &&
-         !PaidEstimates(ret) && !IsY(ret.A(kHasCareBenefits)) && !NotBlank(ret.C(typed_tax::kAdvanceEicPayments)) &&
+         !PaidEstimates(ret) && !IsY(ret.A(kHasCareBenefits)) &&
+         !NotBlank(ret.C(typed_tax::kAdvanceEicPayments)) &&
          line(kStandardDeduction) == line(kDeduction) &&
          line(kTotalTax) == line(kTaxAfterCredits) &&
          !AnyNonZero(line, {kTotalAdjustments, kTotalCredits, kExcessSocialSecurity,
@@ -174,9 +177,9 @@ bool FitsForm1040A(const Block& ret) {
                                      kTaxablePensions, kUnemployment, kTaxableSocialSecurity});
   const Amount ira_deductions = SumOf(line, {23, 24});
   const Amount care_and_elderly_credits = SumOf(line, {53, 54});
-  const Amount other_taxes = AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) + SumOf(line, {611, kMinimumTax});
-  return FitsShortForm(line) && !IsFormTicked(ret, "2119") &&
-         !ReportsChildsIncome(ret) &&
+  const Amount other_taxes =
+      AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) + SumOf(line, {611, kMinimumTax});
+  return FitsShortForm(line) && !IsFormTicked(ret, "2119") && !ReportsChildsIncome(ret) &&
          !AnyNonZero(line, {kFuelCredit, kOtherPayments}) && income == line(kTotalIncome) &&
          ira_deductions == line(kTotalAdjustments) &&
          care_and_elderly_credits == line(kTotalCredits) &&
@@ -191,7 +194,8 @@ int ShortestForm(Context& ctx) {
     return kReturn1040;
   }
   const bool nominee_interest = HasNomineeInterest(ctx);
-  if (NeedsScheduleA(ret) || ReportsHomeSale(ret) || IsY(ret.A(584)) || ReportsExchange(ret) || DeductsEmployeeExpenses(ret)) {
+  if (NeedsScheduleA(ret) || ReportsHomeSale(ret) || IsY(ret.A(584)) || ReportsExchange(ret) ||
+      DeductsEmployeeExpenses(ret)) {
     return kReturn1040;
   }
   if (!nominee_interest && FitsForm1040EZ(ret)) return kReturn1040EZ;

@@ -55,8 +55,8 @@ void SumPassiveRentals(Context& ctx) {
   AmountArray& line = ctx.block.Amounts;
   for (const int rental : FormRecords(ctx, form::kScheduleE)) {
     if (IsY(ctx.block.A(kActiveParticipation)) || IsY(ctx.block.A(kNonpassive))) continue;
-    line(kPassiveRentalIncome) +=
-        NonNeg(line(rental_amount::kResult + rental)) - Abs(line(rental_amount::kDeductibleLoss + rental));
+    line(kPassiveRentalIncome) += NonNeg(line(rental_amount::kResult + rental)) -
+                                  Abs(line(rental_amount::kDeductibleLoss + rental));
   }
 }
 
@@ -141,8 +141,10 @@ void FigureLines(Block& ret, bool has_entries) {
   line(kListedElected) = AmountOr(ret.C(kTypedListedElected), line(kListedTotal));
   line(kTotalElected) = line(kElected) + line(kListedElected);
   line(kTentativeDeduction) = MinNonNeg(line(kDollarLimit), line(kTotalElected));
-  line(kCarryover) = AmountOr(ret.C(kTypedCarryover), line(kCarryoverTotal)) + AmountOf(ret.C(kFurtherCarryover));
-  line(kIncomeLimit) = MinAmt(AmountOr(ret.C(kTypedIncomeLimit), line(kComputedIncomeLimit)), line(kDollarLimit));
+  line(kCarryover) =
+      AmountOr(ret.C(kTypedCarryover), line(kCarryoverTotal)) + AmountOf(ret.C(kFurtherCarryover));
+  line(kIncomeLimit) =
+      MinAmt(AmountOr(ret.C(kTypedIncomeLimit), line(kComputedIncomeLimit)), line(kDollarLimit));
 
   const Amount available = line(kTentativeDeduction) + line(kCarryover);
   line(kDeduction) =

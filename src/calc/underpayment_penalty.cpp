@@ -44,12 +44,15 @@ bool HasDatedWithholding(const Block& ret) {
 
 // The estimated payments of a return that does not list them one by one.
 Amount UndatedEstimates(const Block& ret) {
-  return IsY(ret.A(kListsEstimates)) ? 0 : SumFieldAmounts(ret.C, kEstimatesInAll, kAppliedFromLastYear);
+  return IsY(ret.A(kListsEstimates))
+             ? 0
+             : SumFieldAmounts(ret.C, kEstimatesInAll, kAppliedFromLastYear);
 }
 
 // Part I's reasons for filing the form, which take the regular method through to its end.
 bool ElectsRegularMethod(const Block& ret) {
-  return UsesActualWithholdingDates(ret) || IsY(ret.A(kElectsRegularMethod)) || HasAnnualizedIncome(ret);
+  return UsesActualWithholdingDates(ret) || IsY(ret.A(kElectsRegularMethod)) ||
+         HasAnnualizedIncome(ret);
 }
 
 bool CanUseShortMethod(const Block& ret) {
@@ -62,8 +65,8 @@ void FigureCurrentYearTax(Block& ret) {
   line(kTax) = line(nonresident ? kNonresidentTaxAfterCredits : amount::kTaxAfterCredits);
   line(kOtherTaxes) =
       (nonresident ? line(3408) : SumOf(line, {amount::kSelfEmploymentTax, amount::kMinimumTax})) +
-      SumOf(line, {amount::kRecaptureTaxes, 69}) + EarlyDistributionTax(line) + AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) +
-      AmountOf(ret.C(typed_tax::kForm8611));
+      SumOf(line, {amount::kRecaptureTaxes, 69}) + EarlyDistributionTax(line) +
+      AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) + AmountOf(ret.C(typed_tax::kForm8611));
   line(kAllTaxes) = line(kTax) + line(kOtherTaxes);
   line(kEarnedIncomeCredit) = line(amount::kEarnedIncomeCredit);
   line(kFuelCredit) = line(amount::kFuelCredit);

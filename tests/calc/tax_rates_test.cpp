@@ -20,7 +20,7 @@ TEST(TaxRatesTest, TheTaxOf1995) {
       {kMarriedJoint, 99'999, 23'095, kTaxTable},        // 21,320 + 5,725 x 31%
       {kMarriedSeparate, 50'000, 11'559, kTaxTable},     // 10,660 + 2,900 x 31%
       {kSingle, 100'000, 26'268, kScheduleX},            // 12,798.50 + 43,450 x 31%
-      {kSingle, 99'999.60_amt, 26'276, kScheduleX},  // 12,798.50 + 43,475 x 31%
+      {kSingle, 99'999.60_amt, 26'276, kScheduleX},      // 12,798.50 + 43,475 x 31%
       {kSingle, 300'000, 98'937, kScheduleX},            // 81,710.50 + 43,500 x 39.6%
       {kQualifyingWidow, 150'000, 38'923, kScheduleY1},  // 36,618.50 + 6,400 x 36%
       {kMarriedSeparate, 100'000, 28'461, kScheduleY2},  // 18,309.25 + 28,200 x 36%
