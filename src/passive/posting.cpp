@@ -38,7 +38,8 @@ Amount TakeSpecialAllowance(Pass& pass, const Activity& row) {
   if (!pass.IsAmt() && row.extra_4797 > 0) return row.extra_4797 - row.net_for_allowance;
   if (FillsAllowanceExactly(pass, row)) return row.prior_total + row.this_year.loss;
   pass.AllowedOnOtherForms() += row.PriorOnOtherForms();
-  const bool leaves_out_other_forms = pass.IsAmt() || row.form == form::kK1;
+  const bool leaves_out_other_forms = pass.IsAmt() || row.form == form::kK1 ||
+                                      (row.form == form::k4835 && row.beyond_allowance == 0);
   return row.special_allowance + row.sale_total -
          (leaves_out_other_forms ? row.PriorOnOtherForms() : 0);
 }
