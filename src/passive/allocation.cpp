@@ -103,7 +103,7 @@ Amount PassiveIncomeOf(const Pass& pass, const Activity& row) {
   if (!row.passive) return income;
   income += NonNeg(row.current, pass.Included4797(row));
   if (row.disposed_in_full) income += NonNeg(pass.OverallOnSale(row));
-  if (!pass.IsAmt() && PartialSaleCoversLoss(row)) income += row.sale_total;
+  if (!pass.IsAmt() && !row.disposed_in_full) income += NonNeg(row.sale_total);
   return income;
 }
 

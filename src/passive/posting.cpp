@@ -38,8 +38,10 @@ Amount TakeSpecialAllowance(Pass& pass, const Activity& row) {
   if (!pass.IsAmt() && row.extra_4797 > 0) return row.extra_4797 - row.net_for_allowance;
   if (FillsAllowanceExactly(pass, row)) return row.prior_total + row.this_year.loss;
   pass.AllowedOnOtherForms() += row.PriorOnOtherForms();
-  const bool leaves_out_other_forms = pass.IsAmt() || row.form == form::kK1 ||
-                                      (row.form == form::k4835 && row.beyond_allowance == 0);
+  if (row.form == form::k4835 && row.beyond_allowance == 0 && row.PriorOnOtherForms() != 0) {
+    return NonNeg(-row.current) + row.prior[kOwnSchedule];
+  }
+  const bool leaves_out_other_forms = pass.IsAmt() || row.form == form::kK1;
   return row.special_allowance + row.sale_total -
          (leaves_out_other_forms ? row.PriorOnOtherForms() : 0);
 }
@@ -66,7 +68,7 @@ void PostK1WithIncome(Pass& pass, const Activity& row, const AllowedLoss& loss) 
   }
   const bool uses_all_prior = loss.worksheet == Worksheet::k3 &&
                               IncomeAbsorbsPriorLosses(pass, row) && pass.At(kLine1b) == 0;
-  pass.AfterLimit(row) = income - (uses_all_prior ? row.prior_total : loss.amount);
+  pass.AfterLimit(row) = income - (uses_all_prior ? row.prior[kOwnSchedule] : loss.amount);
 }
 
 Amount K1WithLoss(Pass& pass, const Activity& row, const AllowedLoss& loss) {
