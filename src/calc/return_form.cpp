@@ -15,6 +15,7 @@
 #include "shared/field_store.h"
 #include "shared/form_selection.h"
 #include "shared/item_lists.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 namespace {
@@ -140,11 +141,10 @@ bool PaidEstimates(const Block& ret) {
          RealOf(ret.C(form2210::kAppliedFromLastYear)) != 0;
 }
 
-// What both short forms ask: a modest income, no additional taxes and no passive losses
-// (Form 8582, lines 1d, 3 and 11).
+// What both short forms ask: a modest income, no additional taxes and no passive losses.
 bool FitsShortForm(const AmountArray& line) {
   return line(kTaxableIncome) < kShortFormIncomeLimit &&
-         !AnyNonZero(line, {kAdditionalTaxes, 1423, 1428, 1436});
+         !AnyNonZero(line, {kAdditionalTaxes, passive::kLine1d, passive::kLine3, passive::kLine11});
 }
 
 bool FitsForm1040EZ(const Block& ret) {
@@ -155,7 +155,7 @@ bool FitsForm1040EZ(const Block& ret) {
          line(kStandardDeduction) == line(kDeduction) &&
          line(kTotalTax) == line(kTaxAfterCredits) &&
          !AnyNonZero(line, {kTotalAdjustments, kTotalCredits, kExcessSocialSecurity,
-                            kEstimatePenalty, 1427});
+                            kEstimatePenalty, passive::kLine2d});
 }
 
 bool ReportsChildsIncome(const Block& ret) {

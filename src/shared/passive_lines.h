@@ -18,6 +18,7 @@ constexpr int kK1Extra4797 = 1441;
 constexpr int kLine1a = 1420;
 constexpr int kLine1b = 1421;
 constexpr int kLine1c = 1422;
+constexpr int kLine1d = 1423;
 constexpr int kLine2d = 1427;
 constexpr int kLine3 = 1428;
 constexpr int kLine9 = 1434;
