@@ -16,6 +16,11 @@ std::string Clock::DateText() const {
   return TwoDigits(now.month) + '-' + TwoDigits(now.day) + '-' + std::to_string(now.year);
 }
 
+std::string Clock::ShortDateText() const {
+  const std::string date = DateText();
+  return date.substr(0, 2) + '/' + date.substr(3, 2) + '/' + date.substr(date.size() - 2);
+}
+
 std::string Clock::TimeText() const {
   const DateTime now = Now();
   return TwoDigits(now.hour) + ':' + TwoDigits(now.minute) + ':' + TwoDigits(now.second);

@@ -21,6 +21,7 @@ class Clock {
   virtual DateTime Now() const = 0;
 
   std::string DateText() const;  // "04-15-1996"
+  std::string ShortDateText() const;  // "04/15/96"
   std::string TimeText() const;  // "13:05:09"
 };
 

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "shared/help_window.h"
 #include "shared/screens.h"
+#include "shared/screens.h"
 #include "shared/status_line.h"
 
 namespace tax95 {
@@ -59,10 +60,7 @@ int StepOf(Key key) {
 }  // namespace
 
 EntryScreen::EntryScreen(Context& ctx, std::string_view layout_file) : ctx_(ctx) {
-  Block& block = ctx.block;
-  for (auto* list : {&block.ScreenWorkA, &block.ScreenWorkB, &block.ScreenWorkC}) {
-    list->Dimension(0, 1);
-  }
+  ResetScreenWork(ctx.block);
   TextReader layout(ctx.disk, layout_file);
   layout.SkipLines(kLayoutHeaderLines);
   fields_.Dimension(0, layout.IntItem());

@@ -195,11 +195,6 @@ void SetPreparerLines(Context& ctx) {
   lines.Punctuate();
 }
 
-std::string Today(const Clock& clock) {
-  const std::string date = clock.DateText();
-  return Mid(date, 1, 2) + "/" + Mid(date, 4, 2) + "/" + Right(date, 2);
-}
-
 }  // namespace
 
 void FedPrep(Context& ctx) {
@@ -221,7 +216,7 @@ void LoadHeaderLines(Context& ctx) {
     lines(header::kTaxpayerSsn) = TrimRight(block.D(2));
   }
 
-  const std::string today = lines(line::kToday) = Today(ctx.clock);
+  const std::string today = lines(line::kToday) = ctx.clock.ShortDateText();
   if (IsY(block.SetupFields(setup::kDatesSignature))) lines(header::kSignedOn) = today;
   if (!IsY(block.SetupFields(setup::kNoPreparerBlock))) {
     lines(line::kPreparedOn) = today;

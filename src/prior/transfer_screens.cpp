@@ -18,11 +18,7 @@ void TransferScreens::ShowConflict() {
   Show("PRIOR3", ctx_.block.ReverseAttr);
 }
 
-void TransferScreens::UseColour(int attr) {
-  ctx_.block.ColourArg.GrowTo(1);
-  ctx_.block.ColourArg(1) = attr;
-  library_.SetScreenColors(ProgramColours(ctx_.block));
-}
+void TransferScreens::UseColour(int attr) { SetMainColour(library_, ctx_.block, attr); }
 
 void TransferScreens::Show(std::string_view name, int attr) {
   const Block& block = ctx_.block;

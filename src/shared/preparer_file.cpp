@@ -1,48 +1,38 @@
 #include "shared/preparer_file.h"
 
+#include "shared/record_parts.h"
+
 namespace tax95 {
 namespace {
 
-// Calls visit(number, field) in the order of the file.
-void ForEachField(auto& record, auto&& visit) {
-  int number = 0;
-  [&](auto&... fields) { (visit(++number, fields), ...); }(
+constexpr auto kForEachPart = [](auto& record, auto visit) {
+  [&](auto&... parts) { (visit(parts), ...); }(
       record.code, record.name, record.ssn, record.self_employed, record.files_electronically,
       record.efin, record.ein, record.firm, record.address, record.city, record.state, record.zip,
       record.reserved);
-}
+};
 
 }  // namespace
 
 std::string PreparerRecord::Field(int number) const {
   std::string text;
-  ForEachField(*this, [&](int position, const auto& field) {
-    if (position == number) text = field.str();
+  kForEachPart(*this, [&](const auto& part) {
+    if (--number == 0) text = part.str();
   });
   return text;
 }
 
 void PreparerRecord::SetField(int number, std::string_view text) {
-  ForEachField(*this, [&](int position, auto& field) {
-    if (position == number) field = text;
+  kForEachPart(*this, [&](auto& part) {
+    if (--number == 0) part = text;
   });
 }
 
 PreparerRecord PreparerRecord::FromBytes(std::string_view bytes) {
-  PreparerRecord record;
-  int offset = 0;
-  ForEachField(record, [&](int, auto& field) {
-    field = Mid(bytes, offset + 1, field.kWidth);
-    offset += field.kWidth;
-  });
-  return record;
+  return RecordFromBytes<PreparerRecord>(bytes, kForEachPart);
 }
 
-std::string PreparerRecord::Bytes() const {
-  std::string bytes;
-  ForEachField(*this, [&](int, const auto& field) { bytes += field.str(); });
-  return bytes;
-}
+std::string PreparerRecord::Bytes() const { return BytesOfRecord(*this, kForEachPart); }
 
 std::optional<PreparerRecord> FindPreparer(
     Disk& disk, std::string_view data_dir,

@@ -7,6 +7,7 @@
 namespace tax95 {
 namespace {
 
+constexpr int kMainColour = 1;
 constexpr int kBackgroundLine = 1;
 constexpr int kForegroundLine = 2;
 constexpr int kColourSetupField = 20;
@@ -72,6 +73,12 @@ void OpenScrn(ScreenLibrary& screens, const Block& block) {
   screens.ScreenKitFunc8();
 }
 
+void SetMainColour(ScreenLibrary& screens, Block& block, int attr) {
+  block.ColourArg.GrowTo(kMainColour);
+  block.ColourArg(kMainColour) = attr;
+  screens.SetScreenColors(ProgramColours(block));
+}
+
 ScreenStatus ShowScreen(ScreenLibrary& screens, const Block& block, std::string_view name) {
   const ScreenStatus status = screens.ShowLibScreen(0, 0, name);
   if (status != ScreenStatus::kNoLibrary) return status;
@@ -99,6 +106,12 @@ int CalcClr(Block& block) {
   const int attr = TextAttr(colours.foreground, colours.background);
   block.SetupFields.Set(kColourSetupField, IntText(attr));
   return attr;
+}
+
+void ResetScreenWork(Block& block) {
+  for (auto* list : {&block.ScreenWorkA, &block.ScreenWorkB, &block.ScreenWorkC}) {
+    list->Dimension(0, 1);
+  }
 }
 
 void BlankFill(FieldArray& texts, int first, int count) {

@@ -16,6 +16,9 @@ ScreenColours ProgramColours(const Block& block);
 // Opens the installation's library, whose screens are then drawn in the program's colours.
 void OpenScrn(ScreenLibrary& screens, const Block& block);
 
+// Makes `attr` colour 1 of the screens that are drawn from now on.
+void SetMainColour(ScreenLibrary& screens, Block& block, int attr);
+
 // Shows a screen where it is stored, opening the library first if need be.
 ScreenStatus ShowScreen(ScreenLibrary& screens, const Block& block, std::string_view name);
 
@@ -29,6 +32,9 @@ void ColourChange(Context& ctx);
 // The attribute that TextLines 1 and 2 describe, or the normal colours when both are 0. It is
 // also stored in the setup record.
 int CalcClr(Block& block);
+
+// Empties the three work lists, as each screen with input fields does first.
+void ResetScreenWork(Block& block);
 
 // Blanks `count` elements from `first` on.
 void BlankFill(FieldArray& texts, int first, int count);

@@ -1,5 +1,8 @@
 #include "support/screens.h"
 
+#include <iterator>
+#include <sstream>
+
 #include "platform/code_page.h"
 
 namespace tax95 {
@@ -11,6 +14,11 @@ void GiveScreens(Context& ctx, const std::vector<PackSource>& screens) {
 
 void GiveHelp(Disk& disk, std::string_view file, const std::string& topics) {
   disk.WriteFile(file, PackHelpFile({{std::string(file), topics}}));
+}
+
+void GiveKeys(ScriptedConsole& console, const std::string& keys) {
+  std::istringstream names(keys);
+  console.SetKeys({std::istream_iterator<std::string>(names), {}});
 }
 
 std::string TextAt(const Console& console, int row, int column, int width) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pack/packer.h"
-#include "platform/console.h"
+#include "platform/scripted_console.h"
 #include "shared/context.h"
 
 namespace tax95 {
@@ -16,6 +16,9 @@ void GiveScreens(Context& ctx, const std::vector<PackSource>& screens);
 
 // Writes a help file: GiveHelp(disk, "TAX.HLP", "@FED00026 Title\nFirst line").
 void GiveHelp(Disk& disk, std::string_view file, const std::string& topics);
+
+// Scripts keys by their names: GiveKeys(console, "Down Enter 5 Esc").
+void GiveKeys(ScriptedConsole& console, const std::string& keys);
 
 // `width` characters, in UTF-8, of a console or of one of the screens it recorded.
 std::string TextAt(const Console& console, int row, int column, int width);
