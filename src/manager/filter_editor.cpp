@@ -35,7 +35,11 @@ std::string ConnectorOf(const FilterRecord& filter) {
 class FilterEditor {
  public:
   FilterEditor(Context& ctx, ScreenLibrary& screens, FilterRecord& filter, FieldList fields)
-      : ctx_(ctx), screens_(screens), filter_(filter), fields_(std::move(fields)), operators_(ctx) {}
+      : ctx_(ctx),
+        screens_(screens),
+        filter_(filter),
+        fields_(std::move(fields)),
+        operators_(ctx) {}
 
   // True after F10, false after Esc.
   bool Run() {

@@ -22,7 +22,8 @@ HelpChoice DirectTopicHelp(const Block& block, int topic) {
     return {FederalHelpFile(block), kGeneralForm, topic};
   }
   const std::string state = block.SystemPrefix + block.StateCode;
-  return {state + ".hlp", state + IntText((topic + kStateTopicBase) / kNumbersPerForm) + "0", topic};
+  return {state + ".hlp", state + IntText((topic + kStateTopicBase) / kNumbersPerForm) + "0",
+          topic};
 }
 
 std::string FormPrefix(const Block& block) {

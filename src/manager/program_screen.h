@@ -14,7 +14,8 @@ constexpr int kFirmAsTitleSetup = 78;
 ScreenStatus ShowProgramScreen(Context& ctx, const ScreenLibrary& screens, int entry);
 void ShowScreenTitle(Context& ctx, int entry);
 
-// Library screens drawn from now on have the reverse, or the normal, attribute as their main colour.
+// Library screens drawn from now on have the reverse, or the normal, attribute as their main
+// colour.
 void SwitchToReverse(Block& block, ScreenLibrary& screens);
 void SwitchToNormal(Block& block, ScreenLibrary& screens);
 

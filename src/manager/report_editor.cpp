@@ -165,8 +165,9 @@ class ReportEditor {
     } else if (!typed_code_.empty()) {
       typed_code_.pop_back();
     }
-    const auto found = std::ranges::find_if(
-        fields_, [&](const ClientField& field) { return field.code.str().starts_with(typed_code_); });
+    const auto found = std::ranges::find_if(fields_, [&](const ClientField& field) {
+      return field.code.str().starts_with(typed_code_);
+    });
     if (found == fields_.end()) {
       SoundIt(ctx_.console, Sound::kLow);
       typed_code_.clear();

@@ -263,7 +263,7 @@ class SetupScreen {
   Block& block_;
   ScreenLibrary& screens_;
   int entry_;
-  int field_ = 0;         // into UtilFieldTable
+  int field_ = 0;        // into UtilFieldTable
   Key key_ = Key::kEsc;  // the last one that ended an edit
   std::optional<int> result_;
 };

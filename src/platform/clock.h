@@ -20,9 +20,9 @@ class Clock {
   virtual ~Clock() = default;
   virtual DateTime Now() const = 0;
 
-  std::string DateText() const;  // "04-15-1996"
+  std::string DateText() const;       // "04-15-1996"
   std::string ShortDateText() const;  // "04/15/96"
-  std::string TimeText() const;  // "13:05:09"
+  std::string TimeText() const;       // "13:05:09"
 };
 
 class SystemClock : public Clock {

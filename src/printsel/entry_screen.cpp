@@ -4,7 +4,6 @@
 #include "platform/window.h"
 #include "shared/help_window.h"
 #include "shared/screens.h"
-#include "shared/screens.h"
 #include "shared/status_line.h"
 
 namespace tax95 {

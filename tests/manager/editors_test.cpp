@@ -92,9 +92,15 @@ TEST(ListWindow, PagesByTheSelectedLine) {
   using enum Key;
   const std::tuple<int, std::vector<Key>, std::string, int> cases[] = {
       // placed on, keys, top entry, selected entry; 30 entries on 13 lines
-      {1, {kUp, kPgUp}, "1", 1},        {1, {kPgDn}, "2", 14},    {1, {kPgDn, kPgDn}, "15", 27},
-      {15, {kPgUp}, "2", 2},            {25, {}, "18", 25},       {25, {kPgUp}, "12", 12},
-      {1, {kEnd, kDown, kPgDn}, "18", 30}, {5, {kUp}, "4", 4},    {1, {kPgDn, kDown}, "3", 15},
+      {1, {kUp, kPgUp}, "1", 1},
+      {1, {kPgDn}, "2", 14},
+      {1, {kPgDn, kPgDn}, "15", 27},
+      {15, {kPgUp}, "2", 2},
+      {25, {}, "18", 25},
+      {25, {kPgUp}, "12", 12},
+      {1, {kEnd, kDown, kPgDn}, "18", 30},
+      {5, {kUp}, "4", 4},
+      {1, {kPgDn, kDown}, "3", 15},
       {25, {kHome}, "1", 1},
   };
   std::vector<std::string> entries;
@@ -143,7 +149,10 @@ TEST(FilterKeys, ChangeTheConditions) {
       {"another type", {a}, "Down Enter", {{"0020", "2", "", ""}}},
       {"operator keeps value", {b}, "Tab Down Enter Tab", {{"0020", "2", "3", "041596"}}},
       {"operator without value", {b}, "Tab End Enter", {{"0020", "2", "5", ""}}},
-      {"new letter operator", {{"0070", "7", "1", "S"}}, "Tab Down Enter", {{"0070", "7", "2", ""}}},
+      {"new letter operator",
+       {{"0070", "7", "1", "S"}},
+       "Tab Down Enter",
+       {{"0070", "7", "2", ""}}},
       {"value passed forwards", {no_value, a}, "Tab Tab F3", {no_value}},
       {"value passed backwards", {no_value, a}, "F8 Left F3", {a}},
       {"blank field goes home", {a}, "Tab Tab Tab Tab F3", {}},
@@ -155,7 +164,9 @@ TEST(FilterKeys, ChangeTheConditions) {
       {"recovered", {a, b, c}, "F3 F4 F4", {a, b, c}},
       {"recovered on the operator", {a, b, c}, "F8 Tab F3 F4", {a, b, c}},
       {"too late to recover", {a, b, c}, "F3 Tab F4", {b, c}},
-      {"damaged digits", {{"0010", "9", "1", "5"}}, "Tab End Enter Left Left",
+      {"damaged digits",
+       {{"0010", "9", "1", "5"}},
+       "Tab End Enter Left Left",
        {{"0010", "9", "1", "5"}}},
       {"damaged operator", {{"0010", "1", "8", "5"}}, "Tab Enter", {{"0010", "1", "1", "5"}}},
   };
@@ -197,7 +208,7 @@ TEST_F(FilterEditor, AsksForTheConditionTypeOnce) {
 
 TEST_F(FilterEditor, FaultyValuesAreAskedAgain) {
   Edit(Filter({{"0020", "2", "1", "010195"}, {"0010", "1", "1", "7"}}),
-      "Tab Tab 0 2 3 0 9 5 Enter Enter Enter Tab Tab - Enter Esc");
+       "Tab Tab 0 2 3 0 9 5 Enter Enter Enter Tab Tab - Enter Esc");
   EXPECT_THAT(console.screens()[9], HasSubstr("Please re-enter using a \"MMDDYY\" format"));
   EXPECT_EQ(Seen(14, 4, 20), "Amount: 7___________");
   EXPECT_THAT(console.tones(), ElementsAre(800, 1000));

@@ -69,10 +69,10 @@ class UtilityScreens : public testing::Test, public Utility {};
 TEST(SetupKeys, ReachTheRightField) {
   const std::tuple<int, std::string, int> cases[] = {
       // screen, keys, the element that they lead to
-      {-5, "", 5},          {0, "", 6},          {5, "Up", 5},       {-5, "Enter", 2},
-      {5, "F6 Down", 4},    {5, "Tab Tab F5", 3}, {5, "Tab 4 F9 Tab", 4}, {5, "F8", 3},
-      {5, "F8 F8 F8", 3},   {5, "F7", 5},        {-5, "Shift-F2", 2}, {7, "4 Tab", 127},
-      {7, "3 Tab", 7},      {8, "PgUp", 48},     {8, "F9 F9 F9", 8}, {8, "PgDn", 88},
+      {-5, "", 5},        {0, "", 6},           {5, "Up", 5},           {-5, "Enter", 2},
+      {5, "F6 Down", 4},  {5, "Tab Tab F5", 3}, {5, "Tab 4 F9 Tab", 4}, {5, "F8", 3},
+      {5, "F8 F8 F8", 3}, {5, "F7", 5},         {-5, "Shift-F2", 2},    {7, "4 Tab", 127},
+      {7, "3 Tab", 7},    {8, "PgUp", 48},      {8, "F9 F9 F9", 8},     {8, "PgDn", 88},
       {48, "F10", 8},
   };
   for (const auto& [entry, keys, element] : cases) {
