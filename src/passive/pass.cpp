@@ -4,11 +4,6 @@
 #include "shared/answers.h"
 
 namespace tax95::passive {
-namespace {
-
-constexpr int kLivedWithSpouse = 158;  // in A
-
-}  // namespace
 
 Amount Pass::Typed(int field) const { return AmountOf(block.C(field)); }
 
@@ -21,7 +16,7 @@ Amount& Pass::AfterLimit(const Activity& row) {
 }
 
 bool LivedWithSpouseFilingSeparately(const Block& block) {
-  return block.FilingStatus == kMarriedSeparate && IsY(block.A(kLivedWithSpouse));
+  return block.FilingStatus == kMarriedSeparate && IsY(block.A(answer::kLivedWithSpouse));
 }
 
 bool WorksheetsAskedFor(const Block& block) { return First(block.A(kForm8582Choice)) == 'F'; }

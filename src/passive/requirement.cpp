@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "calc/foreign_income.h"
+#include "calc/schedule_d.h"
 #include "passive/activity_fields.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
@@ -11,12 +13,8 @@ namespace tax95::passive {
 namespace {
 
 // Elements of Amounts.
-constexpr int kCapitalGain = 9;
-constexpr int kScheduleDNet = 270;
-constexpr int kScheduleDAllowedLoss = 271;
 constexpr int kForm4797Gain = 1045;
 constexpr int kK1OtherIncome = 1777;
-constexpr int kForeignExclusion = 697;
 constexpr std::initializer_list<int> kChildrensIncome = {443, 1524, 1532, 1540, 1548, 1556};
 
 constexpr Amount kCapitalLossLimit = -3000;
@@ -69,8 +67,9 @@ Amount UnreportedTips(const Pass& pass, TipCells tips) {
 
 Amount Income(const Pass& pass) {
   const AmountArray& amounts = pass.block.Amounts;
-  const Amount capital_gain =
-      amounts(kScheduleDNet) > 0 ? amounts(kScheduleDNet) : -amounts(kScheduleDAllowedLoss);
+  const Amount capital_gain = amounts(schedule_d::kCombinedNet) > 0
+                                  ? amounts(schedule_d::kCombinedNet)
+                                  : -amounts(schedule_d::kAllowedLoss);
   return SumOf(amounts, {amount::kWages, 194, 202, kForm4797Gain, amount::kTaxableIra,
                          amount::kTaxablePensions, kK1OtherIncome}) +
          TypedSum(pass, {123, 1448, 124, 1792, 125, 126}) + UnreportedTips(pass, kTaxpayerTips) +
@@ -79,7 +78,7 @@ Amount Income(const Pass& pass) {
 
 Amount OtherIncome(const Pass& pass) {
   const Block& block = pass.block;
-  Amount income = SumOf(block.Amounts, kChildrensIncome) - block.Amounts(kForeignExclusion) +
+  Amount income = SumOf(block.Amounts, kChildrensIncome) - block.Amounts(form2555::kNetExclusion) +
                   SumOf(block.PersonAmounts, kGamblingWinnings) - pass.Typed(kOperatingLoss);
   for (int item = 0; item < kIncomeItems; ++item) {
     if (!IsY(block.A(IncomeItemIsPassive(item)))) income += pass.Typed(IncomeItemAmount(item));
@@ -130,7 +129,7 @@ void ModifiedAgi(Pass& pass) {
 }
 
 Amount GainsBehindCapitalLossLimit(const AmountArray& amounts) {
-  if (amounts(kCapitalGain) != kCapitalLossLimit) return 0;
+  if (amounts(amount::kCapitalGain) != kCapitalLossLimit) return 0;
   return NonNeg(amounts(kK1CapitalGains)) + NonNeg(amounts(kK1Extra4797));
 }
 

@@ -11,6 +11,7 @@ constexpr int kWages = 3;
 constexpr int kTaxableInterest = 4;
 constexpr int kDividends = 6;
 constexpr int kBusinessIncome = 8;
+constexpr int kCapitalGain = 9;
 constexpr int kTaxableIra = 13;
 constexpr int kTaxablePensions = 15;
 constexpr int kScheduleEIncome = 16;
@@ -99,6 +100,11 @@ constexpr PersonCells kSpouse{.first_name = 4,
                               .suffix = 31,
                               .birth_date = 2,
                               .death_date = 532};
+
+// Answers in A.
+namespace answer {
+constexpr int kLivedWithSpouse = 158;  // asked of a separate filer
+}  // namespace answer
 
 // Elements of HeaderText.
 namespace header {

@@ -25,8 +25,7 @@ constexpr int kMinimumTaxIncome = 1333;
 constexpr int kMinimumTaxForeignCredit = 1337;
 constexpr int kChildTentativeTax = 1342;
 constexpr int kChildRegularTax = 1343;
-constexpr int kCapitalGain = 9;
-constexpr int kIncomeThatCallsForForm6251[] = {amount::kBusinessIncome, kCapitalGain,
+constexpr int kIncomeThatCallsForForm6251[] = {amount::kBusinessIncome, amount::kCapitalGain,
                                                amount::kScheduleEIncome, amount::kFarmIncome};
 
 // In A.

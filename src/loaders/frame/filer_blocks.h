@@ -14,8 +14,7 @@ namespace answer {
 constexpr int kTaxpayerIsClaimed = 5;  // as another person's dependent
 constexpr int kSpouseIsClaimed = 10;
 constexpr int kPre1985Agreement = 14;  // under which a child who lives elsewhere is claimed
-constexpr int kSpouseItemizes = 156;   // these three are asked of a separate filer
-constexpr int kLivedWithSpouse = 158;
+constexpr int kSpouseItemizes = 156;   // these two are asked of a separate filer
 constexpr int kClaimsSpouse = 159;
 }  // namespace answer
 
