@@ -6,6 +6,7 @@
 #include <string>
 
 #include "loaders/frame/page.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 
