@@ -22,13 +22,10 @@ constexpr int kJointStockLossLimit = 100'000;
 
 constexpr int kPartICasualties = 1025;
 constexpr int kPartIInstallmentLine = 1026;
-constexpr LossAndGain kPartITotals{1028, 1029};
 constexpr int kGainAfterPriorLosses = 1032;
-constexpr int kLossFromPartI = 1035;
 constexpr LossAndGain kPartIITotals{1041, 1042};
 constexpr int kPartIINet = 1043;
 constexpr int kIncomePropertyLoss = 1044;
-constexpr int kForForm1040 = 1045;
 
 // In C.
 constexpr int kOldestPriorYear = 946;

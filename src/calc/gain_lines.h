@@ -13,6 +13,7 @@ constexpr int kK1Section1231 = 1775;
 constexpr int kPartIInstallments = 1374;
 constexpr int kCasualtyGain = 1020;
 constexpr int kGainFromPartIII = 1027;
+constexpr LossAndGain kPartITotals{1028, 1029};
 constexpr int kPartINet = 1030;
 constexpr int kNonrecapturedLosses = 1031;
 constexpr int kPartIPassiveCarryover = 1046;
@@ -21,6 +22,7 @@ constexpr int kPartIPassiveLimit = 1794;
 constexpr LossAndGain kShortTermRows{1033, 1034};
 constexpr LossAndGain kOrdinaryCasualties{1038, 1039};
 constexpr LossAndGain kPartIIExchanges{956, 957};
+constexpr int kLossFromPartI = 1035;
 constexpr int kOrdinaryGainFromPartI = 1036;
 constexpr int kRecaptureFromPartIII = 1037;
 constexpr int kPartIIInstallments = 1373;
@@ -29,6 +31,7 @@ constexpr int kExchangeRecapture = 3503;
 constexpr int kPartIIPassiveCarryover = 1047;
 constexpr int kPartIIPassiveLimit = 1795;
 constexpr int kStockLossOverLimit = 3450;  // negative
+constexpr int kForForm1040 = 1045;
 // Part III.
 constexpr int kFirstSectionCount = 444;  // properties under each of the five sections
 constexpr int kLastSectionCount = 448;

@@ -14,10 +14,10 @@ constexpr Amount kSelfEmployedMedicareRate = 0.029_amt;
 
 // The cells of one Form W-2.
 struct WageSlot {
-  int owner;                                       // in A
-  int social_security_wages, social_security_tax;  // in B
-  int wages;                                       // in C
-  int employer;                                    // in D
+  int owner, code, has_other_state;                                     // in A
+  int social_security_wages, social_security_tax, medicare_tax, state;  // in B
+  int wages, medicare_wages, federal_tax, state_tax, local_tax;         // in C
+  int employer;                                                         // in D
 };
 
 constexpr int kWageSlots = 24;
@@ -25,9 +25,17 @@ constexpr int kWageSlots = 24;
 // Slots count from 0.
 constexpr WageSlot WageSlotAt(int slot) {
   return {.owner = 1045 + 4 * slot,
+          .code = 1046 + 4 * slot,
+          .has_other_state = 1047 + 4 * slot,
           .social_security_wages = 222 + 4 * slot,
           .social_security_tax = 223 + 4 * slot,
+          .medicare_tax = 224 + 4 * slot,
+          .state = 225 + 4 * slot,
           .wages = 2587 + 5 * slot,
+          .medicare_wages = 2588 + 5 * slot,
+          .federal_tax = 2589 + 5 * slot,
+          .state_tax = 2590 + 5 * slot,
+          .local_tax = 2591 + 5 * slot,
           .employer = 332 + slot};
 }
 

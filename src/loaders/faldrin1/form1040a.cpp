@@ -1,4 +1,5 @@
 // Form 1040A, pages 1 and 2.
+#include "calc/earned_income_credit.h"
 #include "calc/tax_rates.h"
 #include "loaders/faldrin1/earned_income.h"
 #include "loaders/faldrin1/pages.h"
@@ -80,10 +81,10 @@ void FillTax(Page& page, const Block& ret) {
   page.SuppList("10405", 12, 13);
 }
 
-// Line 29c.
+// Line 29c. "NO" is written only for a filer who has earned income.
 void FillEarnedIncomeCredit(Page& page, const Block& ret) {
   if (!ClaimsEarnedIncomeCredit(ret)) {
-    page.Put(29, ret.Amounts(3483) != 0 ? "NO" : "");
+    page.Put(29, ret.Amounts(eic::kEarnedIncome) != 0 ? "NO" : "");
     page.Empty(31);
   } else if (TestSup5(page.ctx(), statement::kNontaxableEarned1040A)) {
     page.ReferToStatement(32);

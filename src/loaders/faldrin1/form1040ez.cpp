@@ -15,7 +15,7 @@ namespace {
 
 constexpr PreparerArea kPreparerArea{35, 41};
 
-constexpr int kTaxExemptInterest = 5;  // of Amounts
+constexpr int kAllTaxExemptInterest = 5;  // of Amounts
 
 // The standard deduction and the exemptions of filers whom nobody can claim.
 constexpr Amount kSingleAllowance = 6'400;
@@ -35,7 +35,7 @@ void FillNamesAndAddress(Page& page, const Block& ret) {
 void FillIncome(Page& page, const Block& ret) {
   const Shares scholarships = WageAdditionsOf(ret).scholarships;
   page.PutIf(scholarships.taxpayer > 0 || scholarships.spouse > 0, 12, "SCH");
-  page.WriteInIfNonZero(14, {"TEI", ret.Amounts(kTaxExemptInterest)}, 15);
+  page.WriteInIfNonZero(14, {"TEI", ret.Amounts(kAllTaxExemptInterest)}, 15);
   page.SuppList("10403", 5, 10);
 }
 

@@ -1,5 +1,6 @@
 // Form 1040X, the amended return. The printer fills the amounts as first reported and the correct
 // ones; the loader adds the net change between them.
+#include "calc/amended_lines.h"
 #include "loaders/faldrin1/pages.h"
 #include "loaders/frame/preparer_area.h"
 #include "loaders/frame/tax_lines.h"
@@ -12,14 +13,14 @@
 namespace tax95 {
 namespace {
 
+using namespace form1040x;
+
 constexpr PreparerArea kPreparerArea{80, 87};
 constexpr int kDependentRows[] = {22, 27, 33, 38, 43};
 
 // Answers in A.
-constexpr int kFormerFilingStatus = 168;
-constexpr int kExemptionsChange = 173;
-constexpr int kListsDependents = 174;
 constexpr int kExplanationChoice = 175;
+constexpr int kTaxpayerCampaignFund = 176, kSpouseCampaignFund = 177;
 
 constexpr int kTelephone = 9;  // in D
 
@@ -29,10 +30,23 @@ struct NetChange {
   int first_reported;  // of Amounts for a computed line, in D for a typed one
 };
 constexpr NetChange kComputedLines[] = {
-    {28, 94, 108}, {34, 96, 109}, {40, 98, 110}, {50, 101, 111}, {56, 103, 112}};
-constexpr NetChange kTypedLines[] = {{31, 95, 56},  {37, 97, 57},  {44, 99, 58},
-                                     {47, 100, 59}, {53, 102, 60}, {59, 104, 61},
-                                     {62, 105, 62}, {65, 106, 63}, {68, 107, 64}};
+    {28, kIncome, kFiledIncome},
+    {34, kIncomeAfterDeduction, kFiledIncomeAfterDeduction},
+    {40, kTaxableIncome, kFiledTaxableIncome},
+    {50, kTaxAfterCredits, kFiledTaxAfterCredits},
+    {56, kTotalTax, kFiledTotalTax},
+};
+constexpr NetChange kTypedLines[] = {
+    {31, kDeduction, filed::kDeduction},
+    {37, kExemptions, filed::kExemptions},
+    {44, kTax, filed::kTax},
+    {47, kCredits, filed::kCredits},
+    {53, kOtherTaxes, filed::kOtherTaxes},
+    {59, kWithheld, filed::kWithheld},
+    {62, kEstimates, filed::kEstimates},
+    {65, kEarnedIncomeCredit, filed::kEarnedIncomeCredit},
+    {68, kOtherPayments, filed::kOtherPayments},
+};
 
 // By TaxSource.
 constexpr std::string_view kTaxMethodNames[] = {"TAX TABLE", "TRS", "SCH. D", "FORM 8615"};
@@ -64,15 +78,15 @@ void FillNetChanges(Page& page, const Block& ret) {
 // A tax that the credits bring to zero still prints, in either column.
 void FillTax(Page& page, const Block& ret) {
   page.Put(42, kTaxMethodNames[static_cast<int>(TaxSourceOf(ret))]);
-  if (!IsBlank(ret.D(58)) || !IsBlank(ret.D(59))) page.DropFirstAttribute(49);
-  if (RoundsToNonZero(ret.Amounts(99)) || RoundsToNonZero(ret.Amounts(100))) {
+  if (!IsBlank(ret.D(filed::kTax)) || !IsBlank(ret.D(filed::kCredits))) page.DropFirstAttribute(49);
+  if (RoundsToNonZero(ret.Amounts(kTax)) || RoundsToNonZero(ret.Amounts(kCredits))) {
     page.DropFirstAttribute(51);
   }
 }
 
 void ListAddedDependents(Page& page, const Block& ret) {
   if (TestSup4(page.ctx(), statement::kDependents1040X)) return page.ReferToStatement(22);
-  if (!IsY(ret.A(kListsDependents))) return;
+  if (!IsY(ret.A(kAddsDependents))) return;
 
   const int* row = std::begin(kDependentRows);
   for (const Dependent& dependent : DependentsOf(ret)) {
@@ -89,13 +103,15 @@ void ListAddedDependents(Page& page, const Block& ret) {
 
 // Part I.
 void FillExemptions(Page& page, const Block& ret) {
-  if (!IsYes(ret.A(kExemptionsChange))) return page.EmptyRange(3, 49);
-  page.Put(4, ret.Amounts(122) - AmountOf(ret.A(178)));
-  page.Put(7, ret.Amounts(123) - AmountOf(ret.B(73)));
-  page.Put(10, ret.Amounts(124) - AmountOf(ret.B(74)));
-  page.Put(13, ret.Amounts(125) - AmountOf(ret.B(75)));
-  page.Put(16, ret.Amounts(127) - ret.Amounts(126));
-  page.Put(19, ret.Amounts(129) - ret.Amounts(128));
+  if (!IsYes(ret.A(kExemptionsChanged))) return page.EmptyRange(3, 49);
+  page.Put(4, ret.Amounts(kSelfAndSpouse) - AmountOf(ret.A(filed::kSelfAndSpouse)));
+  for (int kind = 0; const int field : {7, 10, 13}) {
+    page.Put(field, ret.Amounts(kDependentCounts + kind) -
+                        AmountOf(ret.B(filed::kDependentCounts + kind)));
+    ++kind;
+  }
+  page.Put(16, ret.Amounts(kExemptionCount) - ret.Amounts(kFiledExemptionCount));
+  page.Put(19, ret.Amounts(kExemptionAmount) - ret.Amounts(kFiledExemptionAmount));
   ListAddedDependents(page, ret);
 }
 
@@ -106,13 +122,13 @@ void FillForm1040XPage1(Page& page, const Block& ret) {
   if (!IsJoint(ret)) page.Empty({6, 7});
   page.Put(10, InDash(ret.D(kTelephone), 'P'));
   FillQuestions(page, ret);
-  MarkStatusAmong(page, IntOf(ret.A(kFormerFilingStatus)), 17);
+  MarkStatusAmong(page, IntOf(ret.A(filed::kStatus)), 17);
   MarkStatusAmong(page, ret.FilingStatus, 22);
 
   FillNetChanges(page, ret);
   FillTax(page, ret);
-  page.PutIf(Present(ret.D(66)), 71, ret.D(66));
-  page.PutIf(Present(ret.D(67)), 73, ret.D(67));
+  page.PutIf(Present(ret.D(filed::kTaxPaid)), 71, ret.D(filed::kTaxPaid));
+  page.PutIf(Present(ret.D(filed::kOverpaid)), 73, ret.D(filed::kOverpaid));
 
   if (!PrintsPreparationDate(ret)) page.Empty(kPreparerArea.first);
   if (OmitsPreparerArea(ret)) page.EmptyRange(kPreparerArea.first, kPreparerArea.last);
@@ -130,8 +146,8 @@ void FillForm1040XPage2(Page& page, const Block& ret) {
   }
 
   // Part III, the presidential election campaign fund.
-  page.MarkIf(IsYes(ret.A(176)), 60);
-  page.MarkIf(IsJoint(ret) && IsYes(ret.A(177)), 61);
+  page.MarkIf(IsYes(ret.A(kTaxpayerCampaignFund)), 60);
+  page.MarkIf(IsJoint(ret) && IsYes(ret.A(kSpouseCampaignFund)), 61);
 }
 
 }  // namespace tax95

@@ -15,7 +15,6 @@ constexpr ListedOn kHere = ListedOn::kScheduleA;
 constexpr int kLineWidth = 35, kFullLineWidth = 47;
 
 constexpr int kFirstGiftAmount = 165, kLastGiftAmount = 167, kAllowedGifts = 168;
-constexpr int kTwoPercentTotal = 173;
 constexpr int kHomeOfficeOwner = 597;  // in A
 
 // Answers whether the list went to its statement.
@@ -25,6 +24,7 @@ bool ReferIfNeeded(Page& page, int statement, int field) {
   return needed;
 }
 
+// Line 1.
 void FillMedical(Page& page, const Block& ret) {
   if (ReferIfNeeded(page, statement::kMedicalExpenses, 3)) return;
   const std::optional<Amount> expense = MedicalExpense(ret, kHere);
@@ -43,6 +43,7 @@ void ShowIncomeUnlessPositive(Page& page, const Block& ret, int field) {
   page.DropFirstAttribute(field + 1);
 }
 
+// Lines 5 to 9.
 void FillTaxes(Page& page, const Block& ret) {
   page.SuppList("SCHA", 1, 6);
   if (!ReferIfNeeded(page, statement::kOtherTaxesPaid, 15)) {
@@ -51,6 +52,7 @@ void FillTaxes(Page& page, const Block& ret) {
   page.SuppList("SCHA", 7, 10);
 }
 
+// Lines 10 to 14.
 void FillInterest(Page& page, const Block& ret) {
   page.SuppList("SCHA1", 1, 1);
   const std::vector<MortgagePayee> payees = MortgagePayees(ret);
@@ -65,6 +67,7 @@ void FillInterest(Page& page, const Block& ret) {
   page.SuppList("SCHA1", 7, 7);
 }
 
+// Lines 15 to 18.
 void FillGifts(Page& page, const Block& ret) {
   if (!ReferIfNeeded(page, statement::kCashContributions, 26)) {
     if (const auto cash = CashGifts(ret, kHere)) page.Put(26, AmtLine("", *cash, 23));
@@ -80,6 +83,7 @@ void FillGifts(Page& page, const Block& ret) {
   page.SuppList("SCHA1", 8, 15);
 }
 
+// Lines 20 to 27.
 void FillMiscellaneous(Page& page, const Block& ret) {
   if (!ReferIfNeeded(page, statement::kEmployeeExpenses, 36)) {
     page.WriteInEach(36, EmployeeExpenseEntries(ret, kHere), kLineWidth);
@@ -94,7 +98,7 @@ void FillMiscellaneous(Page& page, const Block& ret) {
   }
   ShowIncomeUnlessPositive(page, ret, 46);
   page.SuppList("SCHA2", 15, 19);
-  if (ret.Amounts(kTwoPercentTotal) <= 0) page.EmptyRange(45, 47);
+  if (ret.Amounts(amount::kTwoPercentTotal) <= 0) page.EmptyRange(45, 47);
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ void FillScheduleA(Page& page, const Block& ret) {
 }
 
 void FillEmployeeHomeOffice(Page& page, const Block& ret) {
-  if (!IsOneOf(First(ret.A(kHomeOfficeOwner)), " T")) PutSpouseName(page, ret);
+  if (!IsTaxpayersCode(ret.A(kHomeOfficeOwner))) PutSpouseName(page, ret);
   page.SuppList("SCHA2B");
 }
 

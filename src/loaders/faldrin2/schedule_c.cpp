@@ -4,11 +4,9 @@
 #include "loaders/frame/proprietor.h"
 #include "loaders/statements/business_lists.h"
 #include "loaders/statements/need_tests.h"
-#include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/return_lines.h"
-#include "shared/steps.h"
 
 namespace tax95 {
 namespace {
@@ -26,6 +24,9 @@ constexpr int kHasEvidence = 283, kEvidenceIsWritten = 284;
 
 // In E.
 constexpr int kPrincipalBusiness = 142, kProduct = 143, kOtherMethod = 144;
+
+// Part III.
+constexpr int kFirstCostOfGoodsCell = 2044, kLastCostOfGoodsCell = 2049;
 
 constexpr int kBusinessField = 3;
 
@@ -64,12 +65,10 @@ void MarkAccountingMethod(Page& page, const Block& ret) {
 
 // Line G: cost, lower of cost or market, other, or "does not apply".
 void MarkInventoryMethod(Page& page, char method) {
-  page.MarkIf(method == 'C', 13);
-  page.MarkIf(method == 'L', 14);
-  page.MarkIf(method == 'O', 15);
-  page.MarkIf(!IsOneOf(method, " CLO"), 16);
+  if (method != ' ' && !page.MarkChoice(method, "CLO", 13)) page.Mark(16);
 }
 
+// Lines F to J, and the box of line 1.
 void AnswerQuestions(Page& page, const Block& ret) {
   const char inventory = First(ret.A(kInventoryMethod));
   if (!IsY(ret.A(kStatutoryEmployee))) {
@@ -92,16 +91,15 @@ void AnswerVehicleQuestions(Page& page, const Block& ret, int field) {
 }
 
 bool HasPage2(const Block& ret) {
-  Amount cost_of_goods;
-  for (const int cell : Steps(2044, 2049)) cost_of_goods += AmountOf(ret.C(cell));
-  return cost_of_goods != 0 || AnyNonZero(ret.Amounts, {220, 225, 226, 227}) || IsY(ret.A(1015));
+  return SumFieldAmounts(ret.C, kFirstCostOfGoodsCell, kLastCostOfGoodsCell) != 0 ||
+         AnyNonZero(ret.Amounts, {220, 225, 226, 227}) || IsY(ret.A(1015));
 }
 
 // Page 2 arrives with the taxpayer's name and number.
 void PutOwnerOnPage2(Page& page, const Block& ret) {
-  const char owner = First(ret.A(kOwner));
-  if (owner == 'S') return PutSpouseName(page, ret);
-  if (!IsOneOf(owner, " T")) page.Put(1, ret.HeaderText(header::kNames));
+  const std::string& owner = ret.A(kOwner);
+  if (IsSpousesCode(owner)) return PutSpouseName(page, ret);
+  if (!IsTaxpayersCode(owner)) page.Put(1, ret.HeaderText(header::kNames));
 }
 
 void DescribeOtherCosts(Page& page, const Block& ret) {
@@ -155,9 +153,9 @@ void FillScheduleCPage2(Page& page, const Block& ret) {
 
 // The page arrives with the return's name line and the taxpayer's number.
 void FillScheduleCEZ(Page& page, const Block& ret) {
-  const char owner = First(ret.A(kOwner));
-  if (IsOneOf(owner, " T")) page.Put(1, ret.HeaderText(header::kTaxpayerName));
-  if (owner == 'S') PutSpouseName(page, ret);
+  const std::string& owner = ret.A(kOwner);
+  if (IsTaxpayersCode(owner)) page.Put(1, ret.HeaderText(header::kTaxpayerName));
+  if (IsSpousesCode(owner)) PutSpouseName(page, ret);
   AppendProduct(page, ret);
   page.MarkIf(IsY(ret.A(kStatutoryEmployee)), 9);
   AnswerVehicleQuestions(page, ret, 17);

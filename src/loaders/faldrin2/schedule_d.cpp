@@ -5,7 +5,6 @@
 #include "loaders/faldrin2/pages.h"
 #include "loaders/frame/entry_rows.h"
 #include "loaders/statements/need_tests.h"
-#include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/item_lists.h"
 
@@ -71,7 +70,7 @@ void FillScheduleDPage1(Page& page, const Block& ret) {
   const std::vector<ItemRecord> items = ReadItemList(page.ctx(), kGainList);
   for (const TermFields& fields : kTerms) {
     PutRows(page, fields.page1_rows, ScheduleDRowsOf(ret, items, fields.term).page1);
-    page.Put(fields.unsigned_amount, Abs(AmountOf(page.Text(fields.unsigned_amount))));
+    page.Put(fields.unsigned_amount, Abs(page.Value(fields.unsigned_amount)));
   }
   page.WriteInIfNonZero(65, {"Form 8814", ret.Amounts(schedule_d::kChildDistributions)}, 18);
   page.SuppList("SCHDH");

@@ -17,7 +17,6 @@ constexpr ListedOn kHere = ListedOn::kForm1040NR;
 constexpr int kGiftsWidth = 19;
 constexpr int kExpensesWidth = 30;
 constexpr int kOtherDeductionsWidth = 45;
-constexpr int kTwoPercentTotal = 173;  // of Amounts
 
 constexpr int kServiceCenterCode = 49;  // in B
 struct ServiceCenter {
@@ -99,7 +98,7 @@ void FillForm1040NRPage3(Page& page, const Block& ret) {
   page.SuppList("SCHA2", 2, 7);
   FillTwoPercentExpenses(page, ret);
   page.SuppList("SCHA2", 7, 12);
-  if (ret.Amounts(kTwoPercentTotal) <= 0) page.EmptyRange(23, 25);
+  if (ret.Amounts(amount::kTwoPercentTotal) <= 0) page.EmptyRange(23, 25);
 
   FillOtherDeductions(page, ret);
   page.SuppList("SCHA2", 15, 19);

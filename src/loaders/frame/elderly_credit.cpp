@@ -6,7 +6,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kElderlyAge = 65;
 constexpr int kTaxpayerDisabled = 1026, kSpouseDisabled = 1027;  // in A
 
 constexpr int kFieldsBeforeBoxes = 2;
@@ -26,8 +25,8 @@ enum Box {
 };
 
 Box JointBox(const Block& ret) {
-  const bool taxpayer_elderly = ret.ReturnOptions(kTaxpayerAge) >= kElderlyAge;
-  const bool spouse_elderly = ret.ReturnOptions(kSpouseAge) >= kElderlyAge;
+  const bool taxpayer_elderly = Is65OrOlder(ret, kTaxpayerAge);
+  const bool spouse_elderly = Is65OrOlder(ret, kSpouseAge);
   const int disabled = (!taxpayer_elderly && IsYes(ret.A(kTaxpayerDisabled))) +
                        (!spouse_elderly && IsYes(ret.A(kSpouseDisabled)));
   constexpr Box kByElderlyAndDisabled[3][3] = {
@@ -39,7 +38,7 @@ Box BoxOf(const Block& ret) {
   if (IsJoint(ret)) return JointBox(ret);
   const bool separate = ret.FilingStatus == kMarriedSeparate;
   if (separate && IsY(ret.A(answer::kLivedWithSpouse))) return kNoBox;
-  if (ret.ReturnOptions(kTaxpayerAge) >= kElderlyAge) {
+  if (Is65OrOlder(ret, kTaxpayerAge)) {
     return separate ? kSeparateElderly : kSingleElderly;
   }
   if (!IsYes(ret.A(kTaxpayerDisabled))) return kNoBox;

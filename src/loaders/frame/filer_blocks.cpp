@@ -10,7 +10,6 @@ namespace tax95 {
 namespace {
 
 constexpr int kDeceasedLineWidth = 75;
-constexpr int kElderlyAge = 65;
 constexpr int kQualifyingPerson = 11;  // in D
 
 // Answers in A.
@@ -98,11 +97,11 @@ void ListDependents(Page& page, const Block& ret, const DependentRows& rows) {
 }
 
 void MarkAgeAndBlindness(Page& page, const Block& ret, const AgeAndBlindnessBoxes& boxes) {
-  page.MarkIf(ret.ReturnOptions(kTaxpayerAge) >= kElderlyAge, boxes.taxpayer_65);
+  page.MarkIf(Is65OrOlder(ret, kTaxpayerAge), boxes.taxpayer_65);
   page.MarkIf(IsY(ret.A(kTaxpayerIsBlind)), boxes.taxpayer_blind);
 
   if (!IsJoint(ret) && !ClaimsSpouseSeparately(ret)) return;
-  page.MarkIf(ret.ReturnOptions(kSpouseAge) >= kElderlyAge, boxes.spouse_65);
+  page.MarkIf(Is65OrOlder(ret, kSpouseAge), boxes.spouse_65);
   page.MarkIf(IsY(ret.A(kSpouseIsBlind)), boxes.spouse_blind);
 }
 

@@ -21,6 +21,9 @@ constexpr int kClaimsSpouse = 159;
 
 constexpr int kYearSpouseDied = 2;  // in B
 
+// `age` is kTaxpayerAge or kSpouseAge.
+inline bool Is65OrOlder(const Block& ret, int age) { return ret.ReturnOptions(age) >= 65; }
+
 // A separate filer takes the exemption of a spouse who has no income.
 bool ClaimsSpouseSeparately(const Block& ret);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/gain_lines.h"
 #include "loaders/frame/filer_blocks.h"
 #include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/need_tests.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int kGrossIra = 12;
 constexpr int kGrossPensions = 14;
 constexpr int kGainDistributions = 261;
+constexpr int kFarmRentalIncome = 340;
+
+constexpr int kLongTermLossCarryover = 323;  // in D
 
 constexpr int kPrintZeroSocialSecurity = 79;  // of SetupFields
 
@@ -54,17 +58,21 @@ void WriteW2Statements(Page& page) {
 bool HasOnlyGainDistributions(const Block& ret) {
   const bool needs_schedule_d =
       AnyNonZeroInRange(ret.Amounts, 232, 260) || AnyNonZeroInRange(ret.Amounts, 735, 744) ||
-      AnyNonZeroInRange(ret.Amounts, 1766, 1768) || RealOf(ret.D(323)) != 0;
+      AnyNonZeroInRange(ret.Amounts, 1766, 1768) || RealOf(ret.D(kLongTermLossCarryover)) != 0;
   return !needs_schedule_d && ret.Amounts(kGainDistributions) > 0;
 }
 
 bool HasOnlyCasualtyGains(const Block& ret) {
-  for (const int other : {1028, 1029, 1035, 1036, 1037, 1040, 956, 957}) {
+  using namespace form4797;
+  for (const int other : {kPartITotals.loss, kPartITotals.gain, kLossFromPartI,
+                          kOrdinaryGainFromPartI, kRecaptureFromPartIII, kInstallmentRecapture,
+                          kPartIIExchanges.loss, kPartIIExchanges.gain}) {
     if (RoundsToNonZero(ret.Amounts(other))) return false;
   }
-  const Amount casualties[] = {ret.Amounts(1038), ret.Amounts(1039)};
+  const Amount casualties[] = {ret.Amounts(kOrdinaryCasualties.loss),
+                               ret.Amounts(kOrdinaryCasualties.gain)};
   return std::ranges::any_of(casualties, RoundsToNonZero) &&
-         std::ranges::count(casualties, Abs(ret.Amounts(1045))) > 0;
+         std::ranges::count(casualties, Abs(ret.Amounts(kForForm1040))) > 0;
 }
 
 void EmptyGrossIfFullyTaxable(Page& page, const Block& ret, GrossDistributionFields fields) {
@@ -76,8 +84,9 @@ void EmptyGrossIfFullyTaxable(Page& page, const Block& ret, GrossDistributionFie
 bool HasRentalsOrRoyalties(const Context& ctx) {
   const Block& ret = ctx.block;
   return HasFormFile(ctx, form::kScheduleE) || RoundsToNonZero(ret.Amounts(1773)) ||
-         (ret.Amounts(340) != 0 && HasFormFile(ctx, form::k4835)) || ret.Amounts(342) != 0 ||
-         CountFilled(ret.D, 324, 325) > 0 || CountFilled(ret.C, 2429, 2431) > 0;
+         (ret.Amounts(kFarmRentalIncome) != 0 && HasFormFile(ctx, form::k4835)) ||
+         ret.Amounts(342) != 0 || CountFilled(ret.D, 324, 325) > 0 ||
+         CountFilled(ret.C, 2429, 2431) > 0;
 }
 
 void FillSocialSecurity(Page& page, const Block& ret, SocialSecurityFields fields) {

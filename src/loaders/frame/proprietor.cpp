@@ -6,8 +6,8 @@
 namespace tax95 {
 
 void PutOwnerName(Page& page, const Block& ret, std::string_view owner) {
-  if (First(owner) == 'S') return PutSpouseName(page, ret);
-  page.Put(1, ret.HeaderText(IsOneOf(First(owner), " T") ? header::kTaxpayerName : header::kNames));
+  if (IsSpousesCode(owner)) return PutSpouseName(page, ret);
+  page.Put(1, ret.HeaderText(IsTaxpayersCode(owner) ? header::kTaxpayerName : header::kNames));
   page.Put(2, ret.HeaderText(header::kTaxpayerSsn));
 }
 

@@ -7,7 +7,11 @@
 
 namespace tax95 {
 
-// Fields 1 and 2 by owner code: blank or "T" the taxpayer, "S" the spouse, any other code both.
+// An owner code: blank or "T" the taxpayer, "S" the spouse, any other code both.
+constexpr bool IsTaxpayersCode(std::string_view owner) { return IsOneOf(First(owner), " T"); }
+constexpr bool IsSpousesCode(std::string_view owner) { return First(owner) == 'S'; }
+
+// The name and the number in fields 1 and 2.
 void PutOwnerName(Page& page, const Block& ret, std::string_view owner);
 void PutSpouseName(Page& page, const Block& ret);
 

@@ -20,6 +20,8 @@ constexpr int kForm8801Credit = 59;
 constexpr int kForm1099Withholding = 72;
 constexpr int kElderlyCreditBase = 370;
 constexpr int kElderlyCredit = 371;
+constexpr int kCareCredit = 661;  // before its limit
+constexpr int kCareCreditAllowed = 663;
 constexpr int kForm8396Credit = 921;
 constexpr int kForm8396Available = 3859;
 constexpr int kForm8396Allowed = 3867;
@@ -35,6 +37,7 @@ constexpr int kElectricVehicleRecapture = 2542;
 constexpr Amount kElderlyCreditRate = 0.15_amt;
 constexpr int kOtherCreditsWidth = 27;
 constexpr int kOtherTaxesWidth = 23;
+constexpr int kInstallmentWidth = 21;
 
 bool HasValue(std::string_view field) { return RealOf(field) != 0; }
 
@@ -93,8 +96,8 @@ void MarkTaxBoxes(Page& page, const Block& ret, const TaxBoxes& boxes) {
 }
 
 void MarkCredits(Page& page, const Block& ret, const CreditFields& fields) {
-  const Amount care = ret.Amounts(663);
-  page.PutIf(care != ret.Amounts(661) && care != ret.Amounts(amount::kTaxBeforeCredits),
+  const Amount care = ret.Amounts(kCareCreditAllowed);
+  page.PutIf(care != ret.Amounts(kCareCredit) && care != ret.Amounts(amount::kTaxBeforeCredits),
              fields.care_limited, "AMT");
   const Amount base = ret.Amounts(kElderlyCreditBase);
   page.PutIf(base >= 0 && WholeDollars(base * kElderlyCreditRate) != ret.Amounts(kElderlyCredit),
@@ -172,7 +175,7 @@ void MarkOtherPayments(Page& page, const Block& ret, const OtherPaymentFields& f
   page.MarkIf(ret.Amounts(amount::kFuelCredit) != 0, fields.form_4136);
   const std::string& installment = ret.C(kInstallmentOf1993);
   page.PutIf(NotBlank(installment), fields.installment_of_1993,
-             AmtLine("93 OBRA Inst.", installment, 21));
+             AmtLine("93 OBRA Inst.", installment, kInstallmentWidth));
 }
 
 void ShowZeroBalance(Page& page, const Block& ret, BalanceFields fields) {

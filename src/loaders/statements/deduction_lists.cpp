@@ -185,8 +185,7 @@ std::vector<Entry> TwoPercentEntries(const Block& ret, ListedOn where) {
   }
   list.AddRows(kTwoPercentExpenses);
   list.AddRows(kMoreTwoPercentExpenses);
-  const FieldTest yes = where == ListedOn::kStatement ? IsY : IsYes;
-  if (yes(ret.A(kClaimsDepreciation)) && RoundsToNonZero(ret.Amounts(kDepreciation))) {
+  if (IsYes(ret.A(kClaimsDepreciation)) && RoundsToNonZero(ret.Amounts(kDepreciation))) {
     list.AddIfNonZero("Depreciation", kDepreciation);
   }
   for (const auto& [description, number] : kCarriedToTwoPercent) {

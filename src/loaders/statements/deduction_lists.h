@@ -10,6 +10,10 @@
 
 namespace tax95 {
 
+namespace amount {
+constexpr int kTwoPercentTotal = 173;  // the expenses that are subject to the 2% limit
+}  // namespace amount
+
 // A page passes over a typed amount that begins with "0", a statement does not; a few entries are
 // worded or combined to suit the room.
 enum class ListedOn { kScheduleA, kForm1040NR, kStatement };

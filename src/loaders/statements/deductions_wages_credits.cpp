@@ -12,8 +12,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kTitleOnlyAllowance = 4;
-
 bool TestMortgagePayees(Context& ctx, int number) {
   const std::vector<MortgagePayee> payees = MortgagePayees(ctx.block);
   const int count = static_cast<int>(payees.size());
@@ -43,9 +41,8 @@ bool TestTransferredAmounts(Context& ctx, int number) {
 
   return WriteStatementIf(count > 0, ctx, number, [&](Statement& out) {
     out.KeepTogether(count + kTitleOnlyAllowance);
-    out.Title({DeductionsFormName(ret),
-               "Worksheet - Amounts from Office-in-home & Vacation Property", "",
-               std::string(kDescriptionAndAmount)});
+    out.ListTitle(DeductionsFormName(ret),
+                  "Worksheet - Amounts from Office-in-home & Vacation Property");
     out.AddEntries(rental.entries());
     if (has_gap) out.Line();
     out.AddEntries(office.entries());
@@ -77,11 +74,10 @@ std::vector<Entry> WagesFromOtherForms(const Block& ret) {
   return list.entries();
 }
 
-std::vector<std::string> WagesTitle(int return_form) {
+void WriteWagesTitle(Statement& out, int return_form) {
   const bool resident = return_form >= kReturn1040 && return_form <= kReturn1040EZ;
-  return {FormAndPage(return_form, 1),
-          std::string(resident ? "Line 7" : "Line 8") + " - Wages, Salaries, Tips, etc.", "",
-          std::string(kDescriptionAndAmount)};
+  out.ListTitle(FormAndPage(return_form, 1),
+                std::string(resident ? "Line 7" : "Line 8") + " - Wages, Salaries, Tips, etc.");
 }
 
 // Form 1040NR reports scholarships on a line of their own.
@@ -95,7 +91,7 @@ bool TestWages(Context& ctx, int number) {
     for (const Entry& entry : scholarships) from_w2 -= entry.amount;
     for (const Entry& entry : others) from_w2 -= entry.amount;
     out.KeepTogether(count + kTitleOnlyAllowance);
-    out.Title(WagesTitle(ret.ReturnFormType));
+    WriteWagesTitle(out, ret.ReturnFormType);
     out.AddEntry("Wages from W-2(s)", from_w2);
     if (!nonresident) out.AddEntries(scholarships);
     out.AddEntries(others);
@@ -104,15 +100,11 @@ bool TestWages(Context& ctx, int number) {
   return WriteStatementIf(count > (nonresident ? 1 : 2), ctx, number, write, PageHeader::kNone);
 }
 
-std::vector<std::string> OtherCreditsTitle(int return_form) {
-  const std::string heading(kDescriptionAndAmount);
-  if (return_form == kReturn1040) {
-    return {"Form 1040 - Page 2", "Line 45 - Other Credits", "", heading};
-  }
-  if (return_form == kReturn1040NR) {
-    return {"Form 1040NR - Page 2", "Line 43 - Other Credits", "", heading};
-  }
-  return {"", "", "", heading};
+void WriteOtherCreditsTitle(Statement& out, int return_form) {
+  if (return_form == kReturn1040)
+    return out.ListTitle("Form 1040 - Page 2", "Line 45 - Other Credits");
+  if (return_form != kReturn1040NR) return out.ListTitle("", "");
+  out.ListTitle("Form 1040NR - Page 2", "Line 43 - Other Credits");
 }
 
 bool TestOtherCredits(Context& ctx, int number) {
@@ -132,7 +124,7 @@ bool TestOtherCredits(Context& ctx, int number) {
     list.AddIfNonZero("FNS from K1's", amount::kK1FuelCredit);
     list.AddIfNonZero("Orphan Drug Credit", amount::kOrphanDrugCredit);
     out.NeedLines(count + kUsualAllowance);
-    out.Title(OtherCreditsTitle(ctx.block.ReturnFormType));
+    WriteOtherCreditsTitle(out, ctx.block.ReturnFormType);
     if (total_has_write_ins) out.AddEntries(list.entries());
     out.Total();
   };

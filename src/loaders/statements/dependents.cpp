@@ -1,9 +1,13 @@
 #include "loaders/statements/dependents.h"
 
+#include <algorithm>
+
+#include "loaders/statements/statement.h"
 #include "platform/number_text.h"
 #include "shared/answers.h"
 #include "shared/dates.h"
 #include "shared/formatting.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -12,6 +16,21 @@ constexpr int kDependentSlots = 15;
 constexpr int kSsnDigits = 9;
 constexpr int kLivesInMexico = 13;
 constexpr int kLivesInCanada = 14;
+constexpr int kAddedDependentsRoom = 5;
+
+void WriteTitle(Statement& out, int count, const std::string& form, const std::string& line) {
+  out.KeepTogether(count + kTitleOnlyAllowance);
+  out.Title(
+      {form, line, "", "Name                                    SSN      Relationhip  Months"});
+}
+
+void WriteDependent(Statement& out, const Dependent& dependent, std::string_view family_name,
+                    std::string_view months) {
+  const std::string number =
+      NumberOrBirthMonth(out.ctx().block, dependent, InDash(dependent.ssn, 'S'));
+  out.Line(PadRight(FullName(dependent, family_name), 36) + PadRight(number, 13) +
+           PadRight(dependent.relationship, 14) + PadLeft(months, 4));
+}
 
 }  // namespace
 
@@ -61,11 +80,32 @@ std::string MonthsOrForeign(const Dependent& dependent) {
   return RealOf(dependent.months) == kLivesInMexico ? "F" : dependent.months;
 }
 
-std::string DependentLine(const Block& ret, const Dependent& dependent,
-                          std::string_view family_name, std::string_view months) {
-  return PadRight(FullName(dependent, family_name), 36) +
-         PadRight(NumberOrBirthMonth(ret, dependent, InDash(dependent.ssn, 'S')), 13) +
-         PadRight(dependent.relationship, 14) + PadLeft(months, 4);
+bool TestDependents(Context& ctx, int number, const std::string& form, int room) {
+  const Block& ret = ctx.block;
+  const std::vector<Dependent> dependents = DependentsOf(ret);
+  const int count = std::ranges::count_if(dependents, Present, &Dependent::first_name);
+  return WriteStatementIf(count > room, ctx, number, [&](Statement& out) {
+    WriteTitle(out, count, form,
+               IsNonresident(ret) ? "Line 7c - Dependents" : "Line 6c - Dependents");
+    for (const Dependent& dependent : dependents) {
+      WriteDependent(out, dependent, ret.D(kTaxpayer.last_name), MonthsOrCountry(dependent));
+    }
+  });
+}
+
+// A slot that is marked as added takes room even without a name.
+bool TestAddedDependents(Context& ctx, int number) {
+  const Block& ret = ctx.block;
+  int count = 0;
+  if (IsY(ret.A(kAddsDependents))) {
+    for (int slot = 0; slot < kDependentSlots; ++slot) count += DependentIn(ret, slot).added;
+  }
+  return WriteStatementIf(count > kAddedDependentsRoom, ctx, number, [&](Statement& out) {
+    WriteTitle(out, count, "Form 1040X", "Line 30 - Dependents Not Claimed on Original Return");
+    for (const Dependent& dependent : DependentsOf(ret)) {
+      if (dependent.added) WriteDependent(out, dependent, "", MonthsOrForeign(dependent));
+    }
+  });
 }
 
 }  // namespace tax95

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/block.h"
+#include "shared/context.h"
 
 namespace tax95 {
+
+constexpr int kAddsDependents = 174;  // in A: the amended return claims further dependents
 
 // One of the fifteen slots of the dependents screen. The texts are as stored.
 struct Dependent {
@@ -37,11 +39,9 @@ std::string MonthsOrCountry(const Dependent& dependent);
 // Form 1040X knows only "F", for foreign.
 std::string MonthsOrForeign(const Dependent& dependent);
 
-inline constexpr std::string_view kDependentHeadings =
-    "Name                                    SSN      Relationhip  Months";
-
-// The statement line under those headings.
-std::string DependentLine(const Block& ret, const Dependent& dependent,
-                          std::string_view family_name, std::string_view months);
+// The need tests of a return's dependents, of which `room` fit on the page that `form` names, and
+// of those that Form 1040X adds.
+bool TestDependents(Context& ctx, int number, const std::string& form, int room);
+bool TestAddedDependents(Context& ctx, int number);
 
 }  // namespace tax95

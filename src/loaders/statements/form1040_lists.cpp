@@ -10,9 +10,27 @@
 namespace tax95 {
 namespace {
 
+// Line 21.
+constexpr int kOperatingLossCell = 130;
 constexpr EntryRows kDescribedIncome{'G', 3, 131, 10};
+constexpr int kTaxpayerWinnings = 16, kSpouseWinnings = 17;  // of PersonAmounts
+constexpr int kForeignExclusion = 697, kUsesForm2555EZ = 2668;
+constexpr int kK1OtherIncome = 1777;
+constexpr int kOperatingLoss = 4295;
+
+// Line 29.
 constexpr int kAlimonyRows = 3;
+constexpr int kRecipientName = 1;  // in F
+constexpr int kRecipientSsn = 48;  // in D
+constexpr int kAlimonyCell = 146;
+
+// Line 30.
+constexpr int kHousingDeduction = 704;
+constexpr int kTaxpayerArtistExpenses = 3817, kSpouseArtistExpenses = 3818;
+constexpr int kTaxpayerEmployeeKind = 192, kSpouseEmployeeKind = 213;  // in A
 constexpr int kAdjustmentRows = 4;
+constexpr int kAdjustmentCode = 149;  // in A, every second element
+constexpr int kAdjustmentCell = 149;
 
 struct AdjustmentCode {
   char code;
@@ -44,40 +62,42 @@ OtherTax TaxTypedIn(const Block& ret, std::initializer_list<int> cells,
 }  // namespace
 
 OtherIncome OtherIncomeOf(const Block& ret) {
-  const std::string& typed_loss = ret.C(130);
-  const Amount total_loss = ret.Amounts(4295);
+  const std::string& typed_loss = ret.C(kOperatingLossCell);
+  const Amount total_loss = ret.Amounts(kOperatingLoss);
   EntryCollector described(ret, Present);
   described.AddRows(kDescribedIncome);
   return {.typed_loss = typed_loss,
           .total_loss = total_loss,
           .k1_loss = total_loss - (Present(typed_loss) ? AmountOf(typed_loss) : 0),
           .described = described.entries(),
-          .gambling = {ret.PersonAmounts(16), ret.PersonAmounts(17)},
-          .foreign_exclusion = ret.Amounts(697),
-          .uses_form_2555ez = ret.Amounts(2668) == 1,
+          .gambling = {ret.PersonAmounts(kTaxpayerWinnings), ret.PersonAmounts(kSpouseWinnings)},
+          .foreign_exclusion = ret.Amounts(kForeignExclusion),
+          .uses_form_2555ez = ret.Amounts(kUsesForm2555EZ) == 1,
           .childrens_income = SumOf(ret.Amounts, {1524, 1532, 1540, 1548, 1556, 443}),
-          .k1_income = ret.Amounts(1777)};
+          .k1_income = ret.Amounts(kK1OtherIncome)};
 }
 
 std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret) {
   std::vector<AlimonyRecipient> recipients;
   for (int row = 0; row < kAlimonyRows; ++row) {
-    const AlimonyRecipient recipient{ret.F(1 + row), ret.D(48 + row), ret.C(146 + row)};
+    const AlimonyRecipient recipient{ret.F(kRecipientName + row), ret.D(kRecipientSsn + row),
+                                     ret.C(kAlimonyCell + row)};
     if (Present(recipient.amount)) recipients.push_back(recipient);
   }
   return recipients;
 }
 
 Adjustments AdjustmentsOf(const Block& ret) {
-  Adjustments adjustments{.foreign_housing = ret.Amounts(704),
-                          .artist_expenses = {ret.Amounts(3817), ret.Amounts(3818)},
-                          .taxpayer_is_artist = ret.A(192) == "A",
-                          .spouse_is_artist = ret.A(213) == "A"};
+  Adjustments adjustments{
+      .foreign_housing = ret.Amounts(kHousingDeduction),
+      .artist_expenses = {ret.Amounts(kTaxpayerArtistExpenses), ret.Amounts(kSpouseArtistExpenses)},
+      .taxpayer_is_artist = ret.A(kTaxpayerEmployeeKind) == "A",
+      .spouse_is_artist = ret.A(kSpouseEmployeeKind) == "A"};
   for (int row = 0; row < kAdjustmentRows; ++row) {
-    const std::string& amount = ret.C(149 + row);
+    const std::string& amount = ret.C(kAdjustmentCell + row);
     if (Present(amount)) ++adjustments.typed_count;
     for (const auto& [code, description] : kAdjustmentCodes) {
-      if (First(ret.A(149 + 2 * row)) != code) continue;
+      if (First(ret.A(kAdjustmentCode + 2 * row)) != code) continue;
       adjustments.coded.push_back({std::string(description), AmountOf(amount), amount});
     }
   }

@@ -1,6 +1,4 @@
 // TESTSUP1, PRTSUP1: statements 1 to 9, for the lines of Forms 1040, 1040A, 1040EZ and 1040NR.
-#include <algorithm>
-
 #include "loaders/statements/dependents.h"
 #include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/income_detail.h"
@@ -8,33 +6,16 @@
 #include "platform/number_text.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
-#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kDependentsAllowance = 4;
 constexpr int kAlimonyAllowance = 8;
 constexpr int kAlimonyNameWidth = 27;
 
 // The form and page of a list that Form 1040NR shares with Form 1040.
 std::string LongFormPage(const Block& ret, int page) {
   return FormAndPage(IsNonresident(ret) ? kReturn1040NR : kReturn1040, page);
-}
-
-bool TestDependents(Context& ctx, int number, const std::string& form, int room) {
-  const Block& ret = ctx.block;
-  const std::vector<Dependent> dependents = DependentsOf(ret);
-  const int count = std::ranges::count_if(dependents, Present, &Dependent::first_name);
-  return WriteStatementIf(count > room, ctx, number, [&](Statement& statement) {
-    statement.KeepTogether(count + kDependentsAllowance);
-    statement.Title({form, IsNonresident(ret) ? "Line 7c - Dependents" : "Line 6c - Dependents", "",
-                     std::string(kDependentHeadings)});
-    for (const Dependent& dependent : dependents) {
-      statement.Line(
-          DependentLine(ret, dependent, ret.D(kTaxpayer.last_name), MonthsOrCountry(dependent)));
-    }
-  });
 }
 
 EntryList OtherIncomeList(const Block& ret) {
@@ -78,18 +59,18 @@ std::string AlimonyLine(const AlimonyRecipient& recipient, int width) {
   return AmtLine(PadRight(recipient.name, kAlimonyNameWidth) + ssn, recipient.amount, width);
 }
 
-bool TestAlimony(Context& ctx) {
+bool TestAlimony(Context& ctx, int number) {
   const std::vector<AlimonyRecipient> recipients = AlimonyRecipients(ctx.block);
   const int count = std::ssize(recipients);
-  return WriteStatementIf(count > 1, ctx, statement::kAlimonyPaid, [&](Statement& statement) {
-    statement.KeepTogether(count + kAlimonyAllowance);
-    statement.Title({FormAndPage(kReturn1040, 1), "Line 29 - Alimony Paid", "",
-                     "Name                           SSN                                  Amount"});
+  return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
+    out.KeepTogether(count + kAlimonyAllowance);
+    out.Title({FormAndPage(kReturn1040, 1), "Line 29 - Alimony Paid", "",
+               "Name                           SSN                                  Amount"});
     for (const AlimonyRecipient& recipient : recipients) {
-      statement.Line(AlimonyLine(recipient, statement.width()));
-      statement.AddToTotal(AmountOf(recipient.amount));
+      out.Line(AlimonyLine(recipient, out.width()));
+      out.AddToTotal(AmountOf(recipient.amount));
     }
-    statement.Total();
+    out.Total();
   });
 }
 
@@ -112,27 +93,25 @@ std::vector<Entry> ArtistEntry(const Adjustments& adjustments) {
            (for_taxpayer ? WholeDollars(taxpayer) : 0) + (for_spouse ? WholeDollars(spouse) : 0)}};
 }
 
-bool TestAdjustments(Context& ctx) {
+bool TestAdjustments(Context& ctx, int number) {
   const Block& ret = ctx.block;
   const Adjustments adjustments = AdjustmentsOf(ret);
   const Amount housing = adjustments.foreign_housing;
   const std::vector<Entry> artist = ArtistEntry(adjustments);
   const int count = (housing != 0 ? 1 : 0) + std::ssize(artist) + adjustments.typed_count;
   const int room = IsNonresident(ret) ? 0 : 1;
-  return WriteStatementIf(count > room, ctx, statement::kAdjustments, [&](Statement& statement) {
-    statement.KeepTogether(count + kUsualAllowance);
-    statement.Title(
-        {LongFormPage(ret, 1), "Line 30 - Adjustments", "", std::string(kDescriptionAndAmount)});
-    if (housing != 0)
-      statement.Line(AmtLine("Deduction from 2555", Abs(housing), statement.width()));
-    statement.AddToTotal(housing);
-    statement.AddEntries(artist);
+  return WriteStatementIf(count > room, ctx, number, [&](Statement& out) {
+    out.KeepTogether(count + kUsualAllowance);
+    out.ListTitle(LongFormPage(ret, 1), "Line 30 - Adjustments");
+    if (housing != 0) out.Line(AmtLine("Deduction from 2555", Abs(housing), out.width()));
+    out.AddToTotal(housing);
+    out.AddEntries(artist);
     for (const Entry& item : adjustments.coded) {
       if (!NotBlank(item.typed)) continue;
       const bool shortened = item.description == kPensionPlan501c18 && ret.PrintFlagB != 0;
-      statement.AddEntry(shortened ? "501(c)18" : item.description, item.amount);
+      out.AddEntry(shortened ? "501(c)18" : item.description, item.amount);
     }
-    statement.Total();
+    out.Total();
   });
 }
 
@@ -155,19 +134,19 @@ bool TestSup1(Context& ctx, int number) {
     case statement::kDependents:
       return TestDependents(ctx, number, LongFormPage(ret, 1), IsNonresident(ret) ? 5 : 6);
     case statement::kW2Detail:
-      return TestW2Detail(ctx);
+      return TestW2Detail(ctx, number);
     case statement::kRetirementDistributions:
-      return TestRetirementDistributions(ctx);
+      return TestRetirementDistributions(ctx, number);
     case statement::kOtherIncome:
       return WriteListIfOverflowing(ctx, number, OtherIncomeList(ret));
     case statement::kAlimonyPaid:
-      return TestAlimony(ctx);
+      return TestAlimony(ctx, number);
     case statement::kOtherPayments1040A:
       return WriteListIfOverflowing(ctx, number, OtherPaymentsList(ret));
     case statement::kDependents1040A:
       return TestDependents(ctx, number, FormAndPage(kReturn1040A, 1), 7);
     case statement::kAdjustments:
-      return TestAdjustments(ctx);
+      return TestAdjustments(ctx, number);
     case statement::kOtherTaxes:
       return WriteListIfOverflowing(ctx, number, OtherTaxesList(ret));
     default:

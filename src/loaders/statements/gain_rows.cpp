@@ -9,6 +9,19 @@
 namespace tax95 {
 namespace {
 
+constexpr TermAmounts kShortTerm{.entry_count = 266,
+                                 .stock_gain_count = schedule_d::kShortTerm.stock_gain_count,
+                                 .passive_carryover = passive::kShortTermCells.prior_loss,
+                                 .passive_limit = passive::kShortTermCells.unallowed_loss,
+                                 .excess_stock_loss = schedule_d::kShortTerm.stock_loss,
+                                 .continuation_totals = 235};
+constexpr TermAmounts kLongTerm{.entry_count = 267,
+                                .stock_gain_count = schedule_d::kLongTerm.stock_gain_count,
+                                .passive_carryover = passive::kLongTermCells.prior_loss,
+                                .passive_limit = passive::kLongTermCells.unallowed_loss,
+                                .excess_stock_loss = schedule_d::kLongTerm.stock_loss,
+                                .continuation_totals = 251};
+
 std::vector<GainRow> StockGains(const Block& ret, Term term) {
   std::vector<GainRow> gains;
   for (const SaleRow& sale : Section1244Gains(ret)) {
@@ -22,8 +35,12 @@ std::vector<GainRow> StockGains(const Block& ret, Term term) {
   return gains;
 }
 
-std::vector<GainAdjustment> Adjustments(const Block& ret, Term term) {
-  const TermAmounts numbers = AmountsOf(term);
+}  // namespace
+
+const TermAmounts& AmountsOf(Term term) { return term == Term::kShort ? kShortTerm : kLongTerm; }
+
+std::vector<GainAdjustment> GainAdjustments(const Block& ret, Term term) {
+  const TermAmounts& numbers = AmountsOf(term);
   const Amount carryover = ret.Amounts(numbers.passive_carryover);
   const Amount limit = ret.Amounts(numbers.passive_limit);
   const Amount stock_loss = ret.Amounts(numbers.excess_stock_loss);
@@ -33,20 +50,6 @@ std::vector<GainAdjustment> Adjustments(const Block& ret, Term term) {
       {"4797-1244 loss", "1244 loss fm 4797", stock_loss, stock_loss}};
   std::erase_if(rows, [](const GainAdjustment& row) { return row.on_form == 0; });
   return rows;
-}
-
-}  // namespace
-
-TermAmounts AmountsOf(Term term) {
-  const bool is_short = term == Term::kShort;
-  const ScheduleDSources& from = is_short ? schedule_d::kShortTerm : schedule_d::kLongTerm;
-  const passive::SaleCells cells = is_short ? passive::kShortTermCells : passive::kLongTermCells;
-  return {.entry_count = is_short ? 266 : 267,
-          .stock_gain_count = from.stock_gain_count,
-          .passive_carryover = cells.prior_loss,
-          .passive_limit = cells.unallowed_loss,
-          .excess_stock_loss = from.stock_loss,
-          .continuation_totals = is_short ? 235 : 251};
 }
 
 Amount GainRow::Gain() const { return NonNeg(AmountOf(price), AmountOf(cost)); }
@@ -84,7 +87,8 @@ ScheduleDRows ScheduleDRowsOf(const Block& ret, const std::vector<ItemRecord>& i
     next_place().items.push_back(row);
   }
   for (const GainRow& row : StockGains(ret, term)) next_place().stock_gains.push_back(row);
-  for (const GainAdjustment& row : Adjustments(ret, term)) next_place().adjustments.push_back(row);
+  for (const GainAdjustment& row : GainAdjustments(ret, term))
+    next_place().adjustments.push_back(row);
   return rows;
 }
 

@@ -28,6 +28,8 @@ struct GainAdjustment {
   std::string form_label, statement_label;
   Amount on_form, in_statement;
 };
+// Those of a term that are not 0.
+std::vector<GainAdjustment> GainAdjustments(const Block& ret, Term term);
 
 // The rows of one term on one page, in the order in which they are printed.
 struct GainRows {
@@ -53,6 +55,6 @@ struct TermAmounts {
   int passive_carryover, passive_limit, excess_stock_loss;
   int continuation_totals;  // sales price, loss and gain follow one another
 };
-TermAmounts AmountsOf(Term term);
+const TermAmounts& AmountsOf(Term term);
 
 }  // namespace tax95

@@ -93,16 +93,28 @@ int CountedRows(const AmountArray& amounts, const TermAmounts& numbers) {
                                 numbers.excess_stock_loss});
 }
 
+// The stock gains of page 1 are left out where the calculation has totalled them on that page, so
+// that the table's totals are those of page 2.
+std::vector<GainRow> StockGainsToList(const AmountArray& amounts, const TermAmounts& numbers,
+                                      const ScheduleDRows& rows) {
+  if (amounts(numbers.stock_gain_count) <= 0) return {};
+  const Amount counted_items = amounts(numbers.entry_count) - amounts(numbers.stock_gain_count) -
+                               CountNonZero(amounts, {numbers.excess_stock_loss});
+  if (counted_items < kGainRowsOnPage1) return rows.continuation.stock_gains;
+  std::vector<GainRow> all = rows.page1.stock_gains;
+  all.insert(all.end(), rows.continuation.stock_gains.begin(), rows.continuation.stock_gains.end());
+  return all;
+}
+
 }  // namespace
 
-// The table leaves out what page 1 shows, so that its totals are those of page 2.
 bool TestScheduleDGains(Context& ctx, int number, Term term) {
-  const TermAmounts numbers = AmountsOf(term);
+  const AmountArray& amounts = ctx.block.Amounts;
+  const TermAmounts& numbers = AmountsOf(term);
   const std::vector<ItemRecord> items = ReadItemList(ctx, kGainList);
-  const GainRows rest = ScheduleDRowsOf(ctx.block, items, term).continuation;
-  const bool needed =
-      CountedRows(ctx.block.Amounts, numbers) > kGainRowsOnPage1 + kGainRowsOnPage2 ||
-      rest.size() > kGainRowsOnPage2;
+  const ScheduleDRows rows = ScheduleDRowsOf(ctx.block, items, term);
+  const bool needed = CountedRows(amounts, numbers) > kGainRowsOnPage1 + kGainRowsOnPage2 ||
+                      rows.continuation.size() > kGainRowsOnPage2;
   return WriteStatementIf(needed, ctx, number, [&](Statement& out) {
     GainTable table(out, term == Term::kShort ? kShortTermTitle : kLongTermTitle);
     int count = 0;
@@ -110,10 +122,8 @@ bool TestScheduleDGains(Context& ctx, int number, Term term) {
       if (IsEmptyGainItem(item) || !IsScheduleDItem(item) || GainItemTerm(item) != term) continue;
       if (++count > kGainRowsOnPage1) table.AddItem(GainRowOf(item));
     }
-    if (ctx.block.Amounts(numbers.stock_gain_count) > 0) {
-      for (const GainRow& row : rest.stock_gains) table.AddStockGain(row);
-    }
-    for (const GainAdjustment& row : rest.adjustments) table.AddAdjustment(row);
+    for (const GainRow& row : StockGainsToList(amounts, numbers, rows)) table.AddStockGain(row);
+    for (const GainAdjustment& row : GainAdjustments(ctx.block, term)) table.AddAdjustment(row);
     table.WriteTotals();
   });
 }
@@ -122,12 +132,12 @@ bool TestNonresidentGains(Context& ctx, int number) {
   std::vector<ItemRecord> items = ReadItemList(ctx, kGainList);
   std::erase_if(
       items, [](const ItemRecord& item) { return IsEmptyGainItem(item) || IsScheduleDItem(item); });
-  return WriteStatementIf(std::ssize(items) > kNonresidentGainRows, ctx, number,
-                          [&](Statement& out) {
-                            GainTable table(out, kNonresidentTitle);
-                            for (const ItemRecord& item : items) table.AddItem(GainRowOf(item));
-                            table.WriteTotals();
-                          });
+  const bool needed = std::ssize(items) > kNonresidentGainRows;
+  return WriteStatementIf(needed, ctx, number, [&](Statement& out) {
+    GainTable table(out, kNonresidentTitle);
+    for (const ItemRecord& item : items) table.AddItem(GainRowOf(item));
+    table.WriteTotals();
+  });
 }
 
 }  // namespace tax95

@@ -53,8 +53,7 @@ bool TestNontaxableIncome(Context& ctx, int number) {
   return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
     const CreditLine title = CreditLineOf(ret.ReturnFormType);
     out.NeedLines(count + kUsualAllowance);
-    out.Title(
-        {std::string(title.form), std::string(title.line), "", std::string(kDescriptionAndAmount)});
+    out.ListTitle(title.form, title.line);
     WriteEntries(out, ret);
     out.Total();
   });

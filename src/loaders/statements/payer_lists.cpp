@@ -40,10 +40,6 @@ struct PayerStatement {
   std::vector<Entry> k1_entries;
 };
 
-void WriteTitle(Statement& out, const PayerStatement& list, std::string_view suffix = {}) {
-  out.Title({list.form, list.line + std::string(suffix), "", std::string(kDescriptionAndAmount)});
-}
-
 void WriteTotal(Statement& out, std::string_view label) {
   out.Line(Spaces(kRuleIndent) + Repeat('-', kRuleWidth));
   out.Line(AmtLine(label, out.total(), out.width()));
@@ -65,7 +61,7 @@ bool WritePayer(Statement& out, const Payer& payer) {
 
 void WritePayers(Statement& out, const PayerStatement& list) {
   out.KeepTogetherIfItFits(list.count + kUsualAllowance);
-  WriteTitle(out, list);
+  out.ListTitle(list.form, list.line);
   bool continued = false;
   for (const Payer& payer : list.payers) {
     const bool page_is_full = WritePayer(out, payer);
@@ -73,7 +69,7 @@ void WritePayers(Statement& out, const PayerStatement& list) {
     if (payer.seller_financed) out.Line();
     WriteTotal(out, "Subtotal");
     out.NextPage();
-    WriteTitle(out, list, " Continued");
+    out.ListTitle(list.form, list.line + " Continued");
     continued = true;
   }
   out.AddEntries(list.k1_entries);
@@ -110,17 +106,16 @@ bool TestDividends(Context& ctx, int number, const PayerForm& form) {
       (amounts(amount::kK1Dividends) != 0) + ToInt16(amounts(amount::kDividendPayerCount));
   const int room = PayerRoom(amounts(amount::kNomineeDividends) != 0,
                              amounts(amount::kExemptInterestDividends) != 0);
-  return WriteStatementIf(count > room + form.extra_dividend_lines, ctx, number,
-                          [&](Statement& out) {
-                            EntryCollector k1(ctx.block, Present);
-                            if (form.lists_k1_amounts)
-                              k1.AddIfNonZero("Dividends From K-1's", amount::kK1Dividends);
-                            WritePayers(out, {.form = std::string(form.name),
-                                              .line = "Line 5 - Dividend Income",
-                                              .count = count,
-                                              .payers = DividendPayers(ctx),
-                                              .k1_entries = k1.entries()});
-                          });
+  const auto write = [&](Statement& out) {
+    EntryCollector k1(ctx.block, Present);
+    if (form.lists_k1_amounts) k1.AddIfNonZero("Dividends From K-1's", amount::kK1Dividends);
+    WritePayers(out, {.form = std::string(form.name),
+                      .line = "Line 5 - Dividend Income",
+                      .count = count,
+                      .payers = DividendPayers(ctx),
+                      .k1_entries = k1.entries()});
+  };
+  return WriteStatementIf(count > room + form.extra_dividend_lines, ctx, number, write);
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ void Statement::NextPage() { ContinueOnNextPage(ctx_); }
 
 void Statement::Title(const std::vector<std::string>& lines) { SupTextBlock(ctx_, lines); }
 
+void Statement::ListTitle(std::string_view form, std::string_view line) {
+  Title({std::string(form), std::string(line), "", std::string(kDescriptionAndAmount)});
+}
+
 void Statement::Line(std::string_view text) { SupLine(ctx_, text); }
 
 void Statement::AddEntry(std::string_view description, Amount amount) {
@@ -73,7 +77,7 @@ bool NeverNeeded(Context& ctx, int number) { return WriteStatementIf(false, ctx,
 bool WriteListIfOverflowing(Context& ctx, int number, const EntryList& list) {
   return WriteStatementIf(list.count > list.room, ctx, number, [&](Statement& statement) {
     statement.KeepTogether(list.count + list.allowance);
-    statement.Title({list.form, list.line, "", std::string(kDescriptionAndAmount)});
+    statement.ListTitle(list.form, list.line);
     statement.AddEntries(list.entries);
     statement.Total();
   });

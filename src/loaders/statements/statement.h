@@ -24,6 +24,7 @@ inline constexpr std::string_view kDescriptionAndAmount =
 
 // The lines that a statement usually needs beside its entries: title block, rule and total.
 constexpr int kUsualAllowance = 7;
+constexpr int kTitleOnlyAllowance = 4;
 
 inline bool IsNonresident(const Block& ret) { return ret.ReturnFormType == kReturn1040NR; }
 
@@ -51,6 +52,8 @@ class Statement {
   void NextPage();
 
   void Title(const std::vector<std::string>& lines);
+  // The usual title block, which ends in the headings "Description" and "Amount".
+  void ListTitle(std::string_view form, std::string_view line);
   void Line(std::string_view text = {});
 
   // A line that ends in the amount, which is added to the total.

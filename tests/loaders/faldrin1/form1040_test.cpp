@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "support/list_items.h"
 #include "support/page_cases.h"
+#include "support/statement_order.h"
 
 namespace tax95 {
 namespace {
@@ -204,22 +205,52 @@ TEST_F(Form1040Family, ZerosPrintOnlyWhereTheLineApplies) {
   EXPECT_EQ(block.FieldAttr(73) + block.FieldAttr(75) + block.FieldAttr(77), "RRR");
 }
 
-TEST_F(Form1040Family, StatementsFollowTheOrderOfTheLines) {
-  Set(Children(7));
+TEST_F(Form1040Family, StatementsAndItemizedListsFollowTheOrderOfTheLines) {
+  Set(Children(8));
   Set({{"C2587", "1"}, {"C1311", "1"}, {"C131", "1"}, {"C132", "1"}, {"C133", "1"}});
   Set({{"C146", "1"}, {"C147", "1"}, {"C149", "1"}, {"C150", "1"}});
-  SetAmounts({{674, 1}, {844, 1}, {820, 1}});
+  Set({{"C156", "1"}, {"C160", "1"}, {"C161", "1"}, {"A975", "Y"}, {"C2089", "1"}});
+  SetAmounts({{674, 1}, {844, 1}, {820, 1}, {1376, 1}, {673, 1}, {75, 1}, {76, 1}, {77, 1}});
+  ItemizeLines(*this, {{"10403", {4, 5, 10, 11, 12}},
+                       {"IRA", {1}},
+                       {"10404", {5, 6, 7, 8, 11, 19, 20, 22, 31}},
+                       {"IRA1", {2, 3, 6, 7, 9, 14}},
+                       {"10405", {10, 11, 12, 13}},
+                       {"10405A", {1}},
+                       {"10406", {4, 5, 10, 11}}});
+  const struct {
+    std::string_view code;
+    int page;
+    std::string order;
+  } pages[] = {
+      {"1040", 1,
+       "Line 6c, W-2 Detail Information, Line 7, 10403:4, Line 15 & 16, IRA:1, 10403:5, 10403:10, "
+       "Line 21, 10403:11, 10404:5, 10404:6, 10404:7, Line 29, 10404:11, 10404:19, IRA1:2, IRA1:3, "
+       "IRA1:6, IRA1:7, IRA1:9, IRA1:14, Line 30, 10404:22, 10404:31"},
+      {"1040", 2,
+       "Line 45, 10405:10, 10405A:1, 10405:12, 10405:13, Line 54, 10406:4, Line 57, 10406:5, "
+       "10406:10"},
+      {"A", 1,
+       "Line 6c, W-2 Detail Information, 10403:4, Line 15 & 16, IRA:1, 10403:5, 10403:10, "
+       "10403:11, IRA1:3, IRA1:6, 10404:5, IRA1:9, IRA1:14, 10404:6, 10404:7, 10404:8, 10404:11, "
+       "10404:19, 10404:20, 10404:22, 10404:31"},
+      {"A", 2,
+       "10405:10, 10405A:1, 10405:12, 10405:13, 10406:4, 10406:5, 10406:10, 10406:11, Line 57, "
+       "Line 28d"},
+      {"EZ", 1, "10403:5, 10403:10, Line 57, W-2 Detail Information"},
+  };
+  for (const auto& [code, page, order] : pages) {
+    LoadPage(Loader1Main, code, page);
+    EXPECT_EQ(TakeStatementOrder(*this), order) << code << ", page " << page;
+  }
+}
+
+TEST_F(Form1040Family, AStateJobHasAChannelOfItsOwn) {
+  Set(Children(7));
   block.FormMaster(1).StateFlag = kSet;
   EXPECT_EQ(LoadPage(Loader1Main, "1040", 1), "KURDELO.Exe");
-  std::vector<std::string> titles = ChannelText(9);
-  std::erase_if(titles, [](const std::string& line) {
-    return !line.starts_with("Line ") && !line.starts_with("W-2 ");
-  });
-  EXPECT_THAT(titles, testing::ElementsAre("Line 6c - Dependents", "W-2 Detail Information",
-                                           "Line 7 - Wages, Salaries, Tips, etc.",
-                                           "Line 15 & 16 - IRA/Pension Distributions",
-                                           "Line 21 - Other Income", "Line 29 - Alimony Paid",
-                                           "Line 30 - Adjustments"));
+  EXPECT_THAT(ChannelText(9), testing::Contains("Line 6c - Dependents"));
+  EXPECT_TRUE(ChannelText().empty());
 }
 
 TEST(Form1040, TaxCreditsAndPayments) {

@@ -1,6 +1,7 @@
 #include "loaders/faldrin2/loader2.h"
 #include "platform/number_text.h"
 #include "support/list_items.h"
+#include "support/statement_order.h"
 
 namespace tax95 {
 namespace {
@@ -96,6 +97,50 @@ TEST_F(Loader2, ScheduleARefersToTheListsThatOverflow) {
   SetAmounts({{31, 1}, {173, 1}, {1006, 6}, {1019, 7}, {181, 8}});
   EXPECT_EQ(Load("SCHA"), (TextsByField{{3, kReference}, {42, kReference}}));
   EXPECT_EQ(block.StatementFlags(17), -1);
+}
+
+TEST_F(Loader2, ScheduleAWritesItsStatementsBetweenItsItemizedLists) {
+  Set({{"A585", "Y"}, {"C1652", "1"}, {"C1653", "1"}, {"C1654", "1"}});
+  Set({{"C1582", "1"}, {"C1583", "1"}, {"A534", "Y"}, {"H87", "A"}, {"H88", "B"}});
+  Set({{"A590", "Y"}, {"C1588", "1"}, {"C1608", "1"}, {"C1609", "1"}, {"C1610", "1"}});
+  Set({{"C1615", "1"}, {"C1616", "1"}, {"C1617", "1"}, {"C1618", "1"}, {"C1619", "1"}});
+  Set({{"C1620", "1"}, {"C1621", "1"}, {"C1622", "1"}});
+  SetAmounts({{3526, 1}, {3811, 1}, {1799, 1}});
+  ItemizeLines(*this, {{"SCHA", {6, 7, 10, 11}},
+                       {"SCHA1", {1, 2, 3, 5, 6, 7, 8, 15}},
+                       {"SCHA1B", {1}},
+                       {"SCHA2", {1, 2, 7, 12, 13, 15, 19}}});
+  Load("SCHA");
+  EXPECT_EQ(
+      TakeStatementOrder(*this),
+      "Line 1, SCHA:6, Line 8, SCHA:7, SCHA:10, SCHA1:1, Line 11, SCHA1:3, SCHA1:5, SCHA1B:1, "
+      "SCHA1:7, Line 15, SCHA1:8, SCHA1:15, Line 20, SCHA2:2, SCHA2:7, Line 22, SCHA2:7, "
+      "SCHA2:12, Line 27, SCHA2:15, SCHA2:19");
+}
+
+TEST_F(Loader2, ScheduleCWritesTheItemizedListsOfItsOwnCopy) {
+  Set({{"A797", "Y"},
+       {"C2043", "1"},
+       {"C2052", "1"},
+       {"A798", "Y"},
+       {"C2048", "1"},
+       {"C2057", "1"}});
+  ItemizeLines(*this,
+               {{"SCHC1", {1}},
+                {"SCHC1A", {1}},
+                {"SCHC2", {1, 4, 5, 6, 7, 10, 11, 13}},
+                {"SCHC3", {3, 4, 6, 7, 9, 10, 27}}},
+               form::kScheduleC);
+  Load("SCHC", 1);
+  EXPECT_EQ(TakeStatementOrder(*this),
+            "SCHC2:1, SCHC2:4, Line 6, SCHC2:5, SCHC3:3, SCHC3:6, SCHC3:7, SCHC3:10, SCHC3:27, "
+            "SCHC1:1, SCHC1A:1");
+  Load("SCHC", 2);
+  EXPECT_EQ(TakeStatementOrder(*this), "SCHC2:7, SCHC2:10, Line 37, SCHC2:11, SCHC2:13");
+  Load("CEZ");
+  EXPECT_EQ(TakeStatementOrder(*this), "SCHC2:1");
+  Load("SCHC", 1, /*copy=*/2);
+  EXPECT_EQ(TakeStatementOrder(*this), "Line 6");
 }
 
 TEST_F(Loader2, HomeOfficeOfTheSpouse) {

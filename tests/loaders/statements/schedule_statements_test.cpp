@@ -102,6 +102,13 @@ TEST_F(ScheduleStatementText, OtherDeductionsListAnAmountWithoutDescription) {
                   kDoubleRule));
 }
 
+TEST_F(ScheduleStatementText, DepreciationClaimedWithA1IsListedAsOnThePage) {
+  Set({{"A594", "1"}, {"C1617", "5"}, {"C1618", "6"}});
+  SetAmounts({{3401, 70}});
+  ASSERT_TRUE(TestSup2(ctx, 15));
+  EXPECT_THAT(StatementLines(), IsSupersetOf({EndToEnd("Depreciation", "70"), EndToEnd("", "81")}));
+}
+
 TEST_F(ScheduleStatementText, MortgagePayeesAndTransferredAmountsHaveNoTotal) {
   Set({{"A534", "Y"},
        {"H87", "Ann"},
@@ -221,6 +228,14 @@ TEST_F(ScheduleStatementText, GainsDoNotRepeatTheStockSalesOfPage1) {
   SetAmounts({{266, 8}, {3448, 8}});
   ASSERT_TRUE(TestSup5(ctx, 33));
   EXPECT_THAT(StatementLines(), testing::Contains(EndToEnd("TOTALS" + Spaces(35) + "500", "500")));
+}
+
+TEST_F(ScheduleStatementText, GainsWithoutAnItemListStillShowStockSalesAndAdjustments) {
+  Set({{"B126", "44"}, {"C648", "100"}});
+  SetAmounts({{266, 16}, {3448, 1}, {1792, 500}});
+  ASSERT_TRUE(TestSup5(ctx, 33));
+  EXPECT_THAT(StatementLines(),
+              testing::Contains("TOTALS" + Spaces(35) + "100" + Spaces(16) + "-500       100"));
 }
 
 TEST_F(ScheduleStatementText, NonresidentGainsRepeatTheirTitleOnANewPage) {

@@ -1,10 +1,9 @@
-#include "loaders/statements/income_detail.h"
-
+// The statement of the IRA, pension and annuity distributions.
 #include <array>
 #include <map>
 
 #include "calc/annuity.h"
-#include "loaders/statements/need_tests.h"
+#include "loaders/statements/income_detail.h"
 #include "loaders/statements/statement.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
@@ -14,59 +13,6 @@
 
 namespace tax95 {
 namespace {
-
-constexpr int kOmitIncomeDetail = 77;  // of SetupFields
-
-constexpr int kW2Count = 24;
-
-// An amount of the W-2 forms: the first form's cell, and how far on the next form's is.
-struct W2Column {
-  char array;
-  int first, step;
-  std::string_view picture;
-
-  const std::string& Text(const Block& ret, int w2) const {
-    return ret.ByLetter(array)(first + step * w2);
-  }
-};
-constexpr W2Column kWages{'C', 2587, 5, "#######."};
-constexpr std::array kW2Columns = {
-    kWages,
-    W2Column{'B', 222, 4, "######."},   // social security wages
-    W2Column{'C', 2588, 5, "######."},  // Medicare wages
-    W2Column{'C', 2589, 5, "######."},  // federal tax
-    W2Column{'B', 223, 4, "######."},   // social security tax
-    W2Column{'B', 224, 4, "#####."},    // Medicare tax
-    W2Column{'C', 2590, 5, "######."},  // state tax
-    W2Column{'C', 2591, 5, "######."},  // local tax
-};
-
-void WriteW2Detail(Statement& statement, const std::vector<int>& w2s) {
-  const Block& ret = statement.ctx().block;
-  statement.NeedLines(std::ssize(w2s) + kUsualAllowance);
-  statement.Title({FormAndPage(ret.ReturnFormType, 1), "W-2 Detail Information",
-                   "                    Gross   SS      Med    --------- Taxes Withheld --------",
-                   "Source       T/S C  Wages  Wages   Wages   Fed    SS   Med   State   Local"});
-  std::array<Amount, kW2Columns.size()> totals;
-  for (const int w2 : w2s) {
-    std::string line =
-        PadRight(ret.D(332 + w2), 14) + " " + ret.A(1045 + 4 * w2) + " " + ret.A(1046 + 4 * w2);
-    for (std::size_t column = 0; column < totals.size(); ++column) {
-      const Amount amount = AmountOf(kW2Columns[column].Text(ret, w2));
-      line += FormatPicture(kW2Columns[column].picture, amount);
-      totals[column] += amount;
-    }
-    statement.Line(line);
-  }
-
-  std::string total_line = Spaces(16) + FormatPicture("#########.", totals.front());
-  for (std::size_t column = 1; column < totals.size(); ++column) {
-    total_line += FormatPicture(kW2Columns[column].picture, totals[column]);
-  }
-  statement.Line("                  -------- ------ ------ ------ ------ ----- ------ ------");
-  statement.Line(total_line);
-  statement.Line("                  ======== ====== ====== ====== ====== ===== ====== ======");
-}
 
 constexpr int kPayerColumnsWidth = 26;
 constexpr int kAmountWidth = 11;
@@ -83,14 +29,22 @@ std::string AmountOrZero(Amount amount, int width) {
   return amount > 0 ? AmtLine("", amount, width) : PadLeft("0.", width);
 }
 
-bool TaxpayerHasForm8606(const Block& ret) {
-  return CountFilled(ret.C, 1221, 1226) > 0 || Present(ret.C(1376)) || Present(ret.A(278));
+// One person's Form 8606, nondeductible IRAs.
+struct Form8606Cells {
+  int first_entry, last_entry, further_entry;  // in C
+  int answer;                                  // in A
+  int taxable;                                 // of Amounts
+};
+constexpr Form8606Cells kTaxpayers8606{1221, 1226, 1376, 278, 1470};
+constexpr Form8606Cells kSpouses8606{1227, 1232, 1377, 279, 1482};
+
+bool IsFilledIn(const Block& ret, const Form8606Cells& form) {
+  return CountFilled(ret.C, form.first_entry, form.last_entry) > 0 ||
+         Present(ret.C(form.further_entry)) || Present(ret.A(form.answer));
 }
 
-bool SpouseHasForm8606(const Block& ret) {
-  return IsJoint(ret) &&
-         (CountFilled(ret.C, 1227, 1232) > 0 || Present(ret.C(1377)) || Present(ret.A(279)));
-}
+bool TaxpayerHasForm8606(const Block& ret) { return IsFilledIn(ret, kTaxpayers8606); }
+bool SpouseHasForm8606(const Block& ret) { return IsJoint(ret) && IsFilledIn(ret, kSpouses8606); }
 
 bool IsListed(const Block& ret, const DistributionCells& cells) {
   return !IsBlank(ret.E(cells.payer)) || Present(ret.C(cells.gross));
@@ -115,18 +69,16 @@ std::map<int, Amount> ComputedAnnuities(Context& ctx) {
   return annuities;
 }
 
-// The lines of statement 3 and their column totals.
+// The lines of the statement and their column totals.
 class DistributionTable {
  public:
-  explicit DistributionTable(Statement& statement)
-      : statement_(statement),
-        ret_(statement.ctx().block),
-        annuities_(ComputedAnnuities(statement.ctx())) {}
+  explicit DistributionTable(Statement& out)
+      : out_(out), ret_(out.ctx().block), annuities_(ComputedAnnuities(out.ctx())) {}
 
   void Write() {
     ListDistributions();
     AddWithholding();
-    for (const Row& row : rows_) statement_.Line(row.line);
+    for (const Row& row : rows_) out_.Line(row.line);
     WriteForm8606Line();
     WriteTotals();
   }
@@ -170,7 +122,7 @@ class DistributionTable {
 
   // A distribution without a withholding record goes without these columns.
   void AddWithholding() {
-    FormRecords records(statement_.ctx(), form::kRetirementWithholding);
+    FormRecords records(out_.ctx(), form::kRetirementWithholding);
     for (Row& row : rows_) {
       if (!records.Has(row.number)) break;
       records.Load(row.number);
@@ -183,13 +135,13 @@ class DistributionTable {
   }
 
   void WriteForm8606Line() {
-    const Amount taxpayer = ret_.Amounts(1470);
-    const Amount spouse = ret_.Amounts(1482);
+    const Amount taxpayer = ret_.Amounts(kTaxpayers8606.taxable);
+    const Amount spouse = ret_.Amounts(kSpouses8606.taxable);
     if (!TaxpayerHasForm8606(ret_) && !SpouseHasForm8606(ret_)) return;
     if (!RoundsToNonZero(taxpayer) && !RoundsToNonZero(spouse)) return;
     const Amount sum =
         (TaxpayerHasForm8606(ret_) ? taxpayer : 0) + (SpouseHasForm8606(ret_) ? spouse : 0);
-    statement_.Line(AmtLine("Total from Form 8606", sum, kEndOfTaxableColumn));
+    out_.Line(AmtLine("Total from Form 8606", sum, kEndOfTaxableColumn));
     taxable_ += sum;
   }
 
@@ -199,12 +151,12 @@ class DistributionTable {
     for (std::size_t column = 0; column < withheld_.size(); ++column) {
       line += AmountOrZero(withheld_[column], kWithholdingColumns[column].width);
     }
-    statement_.Line("                            --------- ---------- -------- -------- -------");
-    statement_.Line(line);
-    statement_.Line("                            ========= ========== ======== ======== =======");
+    out_.Line("                            --------- ---------- -------- -------- -------");
+    out_.Line(line);
+    out_.Line("                            ========= ========== ======== ======== =======");
   }
 
-  Statement& statement_;
+  Statement& out_;
   const Block& ret_;
   std::map<int, Amount> annuities_;
   std::vector<Row> rows_;
@@ -226,37 +178,25 @@ std::string DistributionLines(int return_form) {
   }
 }
 
-void WriteDistributions(Statement& statement, int count) {
-  const int return_form = statement.ctx().block.ReturnFormType;
+void WriteDistributions(Statement& out, int count) {
+  const int return_form = out.ctx().block.ReturnFormType;
   const std::string lines = DistributionLines(return_form);
-  statement.KeepTogether(count + kUsualAllowance);
-  statement.Title({lines.empty() ? "" : FormAndPage(return_form, 1), lines,
-                   "                               Gross     Taxable  ---- Taxes Withheld ----",
-                   "Source              T/S Typ    Amount    Amount   Federal    State   Local"});
-  DistributionTable(statement).Write();
+  out.KeepTogether(count + kUsualAllowance);
+  out.Title({lines.empty() ? "" : FormAndPage(return_form, 1), lines,
+             "                               Gross     Taxable  ---- Taxes Withheld ----",
+             "Source              T/S Typ    Amount    Amount   Federal    State   Local"});
+  DistributionTable(out).Write();
 }
 
 }  // namespace
 
-bool WantsIncomeDetail(const Block& ret) { return !IsY(ret.SetupFields(kOmitIncomeDetail)); }
-
-bool TestW2Detail(Context& ctx) {
-  std::vector<int> w2s;
-  for (int w2 = 0; w2 < kW2Count; ++w2) {
-    if (Present(kWages.Text(ctx.block, w2))) w2s.push_back(w2);
-  }
-  return WriteStatementIf(WantsIncomeDetail(ctx.block) && !w2s.empty(), ctx, statement::kW2Detail,
-                          [&](Statement& statement) { WriteW2Detail(statement, w2s); });
-}
-
-bool TestRetirementDistributions(Context& ctx) {
+bool TestRetirementDistributions(Context& ctx, int number) {
   int count = 0;
   for (int row = 1; row <= kDistributionRows; ++row) {
     if (Present(ctx.block.C(DistributionRow(row).gross))) ++count;
   }
-  return WriteStatementIf(WantsIncomeDetail(ctx.block) && count > 0, ctx,
-                          statement::kRetirementDistributions,
-                          [&](Statement& statement) { WriteDistributions(statement, count); });
+  return WriteStatementIf(WantsIncomeDetail(ctx.block) && count > 0, ctx, number,
+                          [&](Statement& out) { WriteDistributions(out, count); });
 }
 
 }  // namespace tax95
