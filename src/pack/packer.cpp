@@ -5,7 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/text.h"
 #include "shared/help_reader.h"
@@ -13,31 +12,6 @@
 
 namespace tax95 {
 namespace {
-
-// A line of a source in the code page, without trailing blanks.
-struct Line {
-  std::string text;
-  std::string place;
-
-  void Require(bool condition, const std::string& complaint) const {
-    if (!condition) throw PackError(place + ": " + complaint);
-  }
-};
-
-std::vector<Line> LinesOf(const PackSource& source) {
-  std::vector<Line> lines;
-  std::istringstream stream(source.text);
-  for (std::string utf8; std::getline(stream, utf8);) {
-    if (utf8.ends_with('\r')) utf8.pop_back();
-    Line line{"", source.name + ':' + std::to_string(lines.size() + 1)};
-    const std::optional<std::string> text = FromDisplayUtf8(utf8);
-    line.Require(text && utf8.find('\t') == utf8.npos,
-                 "a tab, or a character outside code page 437");
-    line.text = TrimRight(*text);
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 std::string LittleEndian(std::size_t value, int size) {
   std::string bytes;
@@ -59,7 +33,7 @@ struct Screen {
   std::vector<std::string> lines;
 };
 
-void ApplyDirective(const Line& line, Screen& screen) {
+void ApplyDirective(const SourceLine& line, Screen& screen) {
   std::istringstream words(line.text);
   std::string name;
   words >> name;
@@ -88,7 +62,7 @@ void ApplyDirective(const Line& line, Screen& screen) {
 
 Screen ParseScreen(const PackSource& source) {
   Screen screen;
-  for (const Line& line : LinesOf(source)) {
+  for (const SourceLine& line : LinesOf(source)) {
     if (screen.lines.empty() && line.text.starts_with('@')) {
       ApplyDirective(line, screen);
       continue;
@@ -143,7 +117,7 @@ struct Topic {
 };
 using Topics = std::map<std::string, Topic>;
 
-Topic& StartTopic(const Line& line, Topics& topics) {
+Topic& StartTopic(const SourceLine& line, Topics& topics) {
   const std::size_t blank = std::min(line.text.find(' '), line.text.size());
   const std::string key = line.text.substr(1, blank - 1);
   const std::string title(TrimText(line.text.substr(blank)));
@@ -155,7 +129,7 @@ Topic& StartTopic(const Line& line, Topics& topics) {
 
 void ParseTopics(const PackSource& source, Topics& topics) {
   Topic* topic = nullptr;
-  for (const Line& line : LinesOf(source)) {
+  for (const SourceLine& line : LinesOf(source)) {
     if (line.text.starts_with("@#")) continue;
     if (line.text.starts_with('@')) {
       topic = &StartTopic(line, topics);

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "pack/packer.h"
 
@@ -23,10 +22,7 @@ std::vector<fs::path> EntriesOf(const fs::path& folder) {
 std::vector<tax95::PackSource> SourcesIn(const fs::path& folder) {
   std::vector<tax95::PackSource> sources;
   for (const fs::path& path : EntriesOf(folder)) {
-    if (path.extension() != ".txt") continue;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw tax95::PackError("cannot read " + path.string());
-    sources.push_back({path.stem().string(), {std::istreambuf_iterator<char>(file), {}}});
+    if (path.extension() == ".txt") sources.push_back(tax95::ReadSource(path));
   }
   return sources;
 }
