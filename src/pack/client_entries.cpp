@@ -103,8 +103,9 @@ FieldsByKey FieldsOf(const DeprDictionary& dictionary) {
 
 FieldsByKey SaleFields() {
   using namespace gain_item;
-  return {{"description", kDescription}, {"owner", kOwner},      {"acquired", kAcquired},
-          {"sold", kSold},               {"price", kSalesPrice}, {"cost", kCost}};
+  return {{"description", kDescription}, {"owner", kOwner},
+          {"acquired", kAcquired},       {"sold", kSold},
+          {"price", kSalesPrice},        {"cost", kCost}};
 }
 
 class ClientEditor {
@@ -153,7 +154,8 @@ class ClientEditor {
   }
 
   void EnterReturn(const Section& section) {
-    const int lines = ctx_.block.TaxYear.ends_with(year_digit_) ? kSummaryLines : kPriorSummaryLines;
+    const int lines =
+        ctx_.block.TaxYear.ends_with(year_digit_) ? kSummaryLines : kPriorSummaryLines;
     ClientFile client{.summary{0, lines}, .amounts{0, 0}};
     if (ctx_.disk.FileExists(base_)) client = ReadClientFile(ctx_.disk, base_, lines);
     client.fields = Resized(client.fields, ReadArrayMaxima(ctx_.block, ctx_.disk));

@@ -11,7 +11,9 @@
 namespace tax95 {
 namespace {
 
-std::string FolderOf(const std::string& client) { return "C:\\TAX9" + Left(client, 1) + "\\DATA\\"; }
+std::string FolderOf(const std::string& client) {
+  return "C:\\TAX9" + Left(client, 1) + "\\DATA\\";
+}
 
 // A client who is in last year's folder and not yet in this year's starts from the transfer.
 void TransferIfReturning(Context& ctx, const std::string& client) {
