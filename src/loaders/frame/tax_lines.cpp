@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/form2210.h"
 #include "calc/tax_rates.h"
 #include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/need_tests.h"
@@ -29,7 +30,6 @@ constexpr int kForm8396Allowed = 3867;
 // Elements of C.
 constexpr int kForm4970Tax = 153;
 constexpr int kTypedForm8396Credit = 155;
-constexpr int kPenaltyWaived = 524;
 constexpr int kForm2439Credit = 2448;
 constexpr int kInstallmentOf1993 = 2449;
 constexpr int kElectricVehicleRecapture = 2542;
@@ -185,7 +185,7 @@ void ShowZeroBalance(Page& page, const Block& ret, BalanceFields fields) {
 }
 
 void MarkPenaltyWaiver(Page& page, const Block& ret, int field) {
-  page.PutIf(NotBlank(ret.C(kPenaltyWaived)), field, "WAIVER");
+  page.PutIf(NotBlank(ret.C(form2210::kWaivedPenalty)), field, "WAIVER");
 }
 
 }  // namespace tax95

@@ -32,7 +32,7 @@ std::string AmountOrZero(Amount amount, int width) {
 // One person's Form 8606, nondeductible IRAs.
 struct Form8606Cells {
   int first_entry, last_entry, further_entry;  // in C
-  int answer;                                  // in A
+  int is_wanted;                               // in A
   int taxable;                                 // of Amounts
 };
 constexpr Form8606Cells kTaxpayers8606{1221, 1226, 1376, 278, 1470};
@@ -40,7 +40,7 @@ constexpr Form8606Cells kSpouses8606{1227, 1232, 1377, 279, 1482};
 
 bool IsFilledIn(const Block& ret, const Form8606Cells& form) {
   return CountFilled(ret.C, form.first_entry, form.last_entry) > 0 ||
-         Present(ret.C(form.further_entry)) || Present(ret.A(form.answer));
+         Present(ret.C(form.further_entry)) || Present(ret.A(form.is_wanted));
 }
 
 bool TaxpayerHasForm8606(const Block& ret) { return IsFilledIn(ret, kTaxpayers8606); }

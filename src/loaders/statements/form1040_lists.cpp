@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "calc/foreign_income.h"
 #include "loaders/statements/entry_collector.h"
 #include "platform/number_text.h"
 #include "shared/answers.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kOperatingLossCell = 130;
 constexpr EntryRows kDescribedIncome{'G', 3, 131, 10};
 constexpr int kTaxpayerWinnings = 16, kSpouseWinnings = 17;  // of PersonAmounts
-constexpr int kForeignExclusion = 697, kUsesForm2555EZ = 2668;
 constexpr int kK1OtherIncome = 1777;
 constexpr int kOperatingLoss = 4295;
 
@@ -25,7 +25,6 @@ constexpr int kRecipientSsn = 48;  // in D
 constexpr int kAlimonyCell = 146;
 
 // Line 30.
-constexpr int kHousingDeduction = 704;
 constexpr int kTaxpayerArtistExpenses = 3817, kSpouseArtistExpenses = 3818;
 constexpr int kTaxpayerEmployeeKind = 192, kSpouseEmployeeKind = 213;  // in A
 constexpr int kAdjustmentRows = 4;
@@ -71,8 +70,8 @@ OtherIncome OtherIncomeOf(const Block& ret) {
           .k1_loss = total_loss - (Present(typed_loss) ? AmountOf(typed_loss) : 0),
           .described = described.entries(),
           .gambling = {ret.PersonAmounts(kTaxpayerWinnings), ret.PersonAmounts(kSpouseWinnings)},
-          .foreign_exclusion = ret.Amounts(kForeignExclusion),
-          .uses_form_2555ez = ret.Amounts(kUsesForm2555EZ) == 1,
+          .foreign_exclusion = ret.Amounts(form2555::kNetExclusion),
+          .uses_form_2555ez = ret.Amounts(form2555::kShortFormAllowed) == 1,
           .childrens_income = SumOf(ret.Amounts, {1524, 1532, 1540, 1548, 1556, 443}),
           .k1_income = ret.Amounts(kK1OtherIncome)};
 }
@@ -89,7 +88,7 @@ std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret) {
 
 Adjustments AdjustmentsOf(const Block& ret) {
   Adjustments adjustments{
-      .foreign_housing = ret.Amounts(kHousingDeduction),
+      .foreign_housing = ret.Amounts(form2555::kHousingDeduction),
       .artist_expenses = {ret.Amounts(kTaxpayerArtistExpenses), ret.Amounts(kSpouseArtistExpenses)},
       .taxpayer_is_artist = ret.A(kTaxpayerEmployeeKind) == "A",
       .spouse_is_artist = ret.A(kSpouseEmployeeKind) == "A"};

@@ -38,7 +38,8 @@ void Statement::NextPage() { ContinueOnNextPage(ctx_); }
 void Statement::Title(const std::vector<std::string>& lines) { SupTextBlock(ctx_, lines); }
 
 void Statement::ListTitle(std::string_view form, std::string_view line) {
-  Title({std::string(form), std::string(line), "", std::string(kDescriptionAndAmount)});
+  Title({std::string(form), std::string(line), "",
+         "Description                                                         Amount"});
 }
 
 void Statement::Line(std::string_view text) { SupLine(ctx_, text); }

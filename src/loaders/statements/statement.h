@@ -19,9 +19,6 @@ struct Entry {
   std::string typed = {};  // the amount as its field holds it; empty for a computed one
 };
 
-inline constexpr std::string_view kDescriptionAndAmount =
-    "Description                                                         Amount";
-
 // The lines that a statement usually needs beside its entries: title block, rule and total.
 constexpr int kUsualAllowance = 7;
 constexpr int kTitleOnlyAllowance = 4;
