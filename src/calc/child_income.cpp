@@ -14,8 +14,6 @@ namespace {
 
 using namespace form8814;
 
-constexpr int kIncomeLimit = 5'000;
-constexpr int kAmountNotTaxed = 500;
 constexpr Amount kChildRate = 0.15_amt;
 
 // The totals of the input form's records.
@@ -53,17 +51,24 @@ ChildLines FigureChild(const FieldArray& fields, int first) {
   return lines;
 }
 
-ChildLines AddChild(Block& block, ChildCells child) {
+ChildLines PutChild(Block& block, ChildCells child) {
   const ChildLines lines = FigureChild(block.C, child.entries);
   PutLines(block.Amounts, child.lines,
            {lines.interest, lines.exempt_interest, lines.dividends, lines.income, lines.reported,
             lines.taxed, lines.tax, 0});
+  return lines;
+}
+
+ChildLines AddChild(Block& block, ChildCells child) {
+  const ChildLines lines = PutChild(block, child);
   block.Amounts(schedule_d::kChildDistributions) += lines.capital_gain;
   ++block.Form8814Count;
   return lines;
 }
 
 }  // namespace
+
+void form8814::FigureLines(Block& block, ChildCells child) { PutChild(block, child); }
 
 void Calc8814Children(Context& ctx) {
   Block& block = ctx.block;

@@ -1,10 +1,14 @@
 // Where Form 8814 keeps a child's entries and lines.
 #pragma once
 
+#include "shared/block.h"
+
 namespace tax95::form8814 {
 
 constexpr int kAgeLimit = 14;
+constexpr int kAmountNotTaxed = 500;
 constexpr int kBaseAmount = 1'000;
+constexpr int kIncomeLimit = 5'000;
 
 // A child's entries and lines, by their distance from the first.
 enum Entry {
@@ -39,5 +43,8 @@ constexpr ChildCells ChildOfRecord(int n) {
   return {.birth_date = 3 + n, .entries = 1600, .lines = 435};
 }
 constexpr int ElectionFor(int n) { return 17 + n; }  // in A
+
+// Puts the child's lines into Amounts, and posts nothing to the return.
+void FigureLines(Block& block, ChildCells child);
 
 }  // namespace tax95::form8814

@@ -21,7 +21,8 @@ void SetPaths(Block& block, Disk& disk) {
   SetDataFilePaths(block, base, LoadDefinitionFiles(block, disk));
   block.DeprFileName = base + "DP1";
   block.DeprDataFile = base + "DP3";
-  if (block.DiagReportFile.empty()) block.DiagReportFile = base + "DGN";
+  // A report that exists is shown as it is, so no two clients may share one.
+  block.DiagReportFile = base + "DGN";
 
   const std::string dictionary = block.SystemPrefix + "DINP" + block.TaxYear + ".DAT";
   if (disk.FileExists(dictionary)) block.DeprRecLen = TextReader(disk, dictionary).IntItem();

@@ -129,6 +129,7 @@ class Disk {
   bool IsKept(int number, std::string_view path) const;
   File& Kept(int number);
   void Close(int number) { kept_.erase(number); }
+  void CloseAll() { kept_.clear(); }
   const std::map<int, File>& kept_files() const { return kept_; }
 
   // Where a file lies on the host, whether or not it exists yet.

@@ -12,6 +12,7 @@ constexpr int kOverflow = 6;
 constexpr int kOutOfMemory = 7;
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kDivisionByZero = 11;
+constexpr int kTypeMismatch = 13;
 constexpr int kStringTooLong = 15;
 constexpr int kDeviceTimeout = 24;
 constexpr int kDeviceFault = 25;

@@ -47,8 +47,20 @@ std::string TextReader::Item() {
   return item;
 }
 
-int TextReader::IntItem() {
-  const double value = RealOf(Item());
+int TextReader::IntItem() { return Int16Of(Item()); }
+
+int TextReader::StrictIntItem() {
+  RequireMore();
+  SkipBlanks();
+  const std::string item = TakeUntil(" \t,\r\n");
+  if (item.find_first_not_of("+-.0123456789") != std::string::npos) Fail(kTypeMismatch, name_);
+  SkipBlanks();
+  if (!AtEnd() && IsOneOf(text_[position_], ",\r\n")) TakeSeparator();
+  return Int16Of(item);
+}
+
+int TextReader::Int16Of(std::string_view item) const {
+  const double value = RealOf(item);
   if (value < INT16_MIN || value > INT16_MAX) Fail(kOverflow, name_);
   return ToInt16(value);
 }

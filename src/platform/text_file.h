@@ -28,12 +28,15 @@ class TextReader {
   std::string Item();
   int IntItem();  // 16 bits
   Amount AmountItem();
+  // A 16-bit number that also ends at a blank. An empty item is 0, and any other text error 13.
+  int StrictIntItem();
 
  private:
   void RequireMore() const;
   void SkipBlanks();
   std::string TakeUntil(std::string_view stops);
   void TakeSeparator();
+  int Int16Of(std::string_view item) const;
 
   std::string text_;
   std::string name_;

@@ -1,0 +1,88 @@
+// MORVEL with the sample installation's rules, messages and screen.
+#include "diagnostics/definitions.h"
+#include "platform/number_text.h"
+#include "sample_run/sample_run.h"
+#include "shared/field_store.h"
+#include "shared/formatting.h"
+#include "shared/help_reader.h"
+#include "support/tmux.h"
+
+namespace tax95 {
+namespace {
+
+using testing::HasSubstr;
+
+// A couple with a child and one W-2. The business and the rental are in files of their own.
+const std::string kCorrectReturn = R"({
+    "FilingStatus": 2, "ClientBasePath": "C:\\TAX95\\SMITH", "Amounts": {"22": "40000"},
+    "FormTable": {"1": {"DataFile": "SMITH.C"}, "2": {"DataFile": "SMITH.E"}},
+    "B": {"1": "IL", "4": "1", "222": "40000", "223": "2480", "224": "580"},
+    "C": {"1": "031560", "2": "070462", "4": "050590", "2587": "40000", "2588": "40000",
+          "2589": "4200"},
+    "D": {"1": "Ann", "2": "Smith", "3": "000000001", "4": "Bob", "6": "000000002", "8": "60000",
+          "12": "000000003", "13": "Son", "332": "Acme"},
+    "E": {"4": "Cy"}, "G": {"1": "Anytown"}})";
+
+void WriteRecords(SampleRun& run, int form, const std::string& file,
+                  const std::vector<Cells>& records) {
+  const Block sample = run.ReadBlock("TAX95/block.json");
+  const FormLayout layout = ReadFormLayout(run.disk, sample.FormTable(form).LayoutFile);
+  std::string bytes;
+  for (const Cells& cells : records) {
+    TestReturn record;
+    record.Set(cells);
+    bytes += layout.ToRecord(record.block);
+  }
+  run.disk.WriteFile(file, bytes);
+}
+
+TEST(SampleDiagnostics, ACorrectReturnHasNoFindings) {
+  SampleRun run;
+  WriteRecords(run, form::kScheduleC, "SMITH.C", {{{"E142", "Piano lessons"}, {"C2041", "900"}}});
+  WriteRecords(run, form::kScheduleE, "SMITH.E",
+               {{{"G52", "Duplex"}, {"C2373", "6000"}, {"C541", "2000"}}});
+  ItemListWriter lists;
+  lists.Append(kInterestList, {}).Set(interest_item::kPayer, "Bank").Set(interest_item::kAmount, "9");
+  lists.Write(run.disk, FederalListFiles("SMITH"));
+  run.Write("keys", "1\nEsc\nEsc\n");
+
+  const RunResult result = run.Tax95("MORVEL --keys keys --screens screens", kCorrectReturn);
+  EXPECT_EQ(result.out, "next: INPUT\n");
+  EXPECT_THAT(run.Read("screens"), HasSubstr("Alt-P:Print"));
+  EXPECT_FALSE(run.disk.FileExists("DIAGS.RPT")) << run.disk.ReadFile("DIAGS.RPT");
+}
+
+TEST(SampleDiagnostics, EveryRowHasAMessage) {
+  SampleRun run;
+  HelpReader reader(run.disk);
+  for (const DiagnosticDefinition& row : LoadDiagDefinitions(run.disk, "95")) {
+    const std::string key = "DIAGS" + PadLeft(IntText(row.id), 3, '0');
+    EXPECT_FALSE(ReadHelpText(reader, "IDIAG.HLP", key).body.empty()) << key;
+  }
+}
+
+using DiagnosticsTerminalTest = TmuxTest;
+
+TEST_F(DiagnosticsTerminalTest, ChecksScrollsAndPrints) {
+  SampleRun run;
+  WriteRecords(run, form::kScheduleC, "SMITH.C", {{}, {}, {{"E142", "Kennel"}, {"C2062", "900"}}});
+  Start(run.Command("MORVEL", kCorrectReturn));
+  ASSERT_TRUE(Shows("1. View the diagnostics"));
+  Press({"Enter"});
+  ASSERT_TRUE(Shows("1995 1040 DIAGNOSTICS"));
+  Press({"NPage"});
+  ASSERT_TRUE(Shows("* This business has a loss"));
+  Press({"M-p"});
+  ASSERT_TRUE(Shows("PRINTING CHECKLIST"));
+  Press({"Enter"});
+  ASSERT_TRUE(Shows("1995 1040 DIAGNOSTICS"));
+  Press({"Escape"});
+  ASSERT_TRUE(Shows("2. Print the diagnostics"));
+  Press({"Escape"});
+  ASSERT_TRUE(Shows("next: INPUT"));
+  EXPECT_THAT(run.Read("LPT1.PRN"), HasSubstr("Diagnostic messages for Ann & Bob Smith"));
+  EXPECT_THAT(run.Read("LPT1.PRN"), HasSubstr("SCHEDULE C - #3"));
+}
+
+}  // namespace
+}  // namespace tax95
