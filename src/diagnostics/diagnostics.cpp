@@ -31,7 +31,7 @@ constexpr const char* kMainInput = "INPUT";
 // The input programs that ask for the list at once, and get their screen back afterwards.
 struct Editor {
   int menu_code;
-  Array<int> Block::* saved_screen;
+  Array<int> Block::*saved_screen;
   const char* program;
 };
 constexpr Editor kEditors[] = {{8, &Block::DiagAuxTableA, "PAVRONE"},
@@ -60,7 +60,8 @@ ErrorRows DescribeRow(const DiagnosticDefinition& row) {
   const auto number = [](int value) { return WithSignBlank(IntText(value)); };
   std::string operands;
   for (int position = 0; const FieldCell& field : row.fields) {
-    operands += "S" + IntText(++position) + "$=" + field.letter + "(" + IntText(field.number) + ")  ";
+    operands +=
+        "S" + IntText(++position) + "$=" + field.letter + "(" + IntText(field.number) + ")  ";
   }
   return {"DiagCode =" + number(row.rule), TrimRight(operands),
           "Ctr =" + number(row.count) + "     N1 =" + number(row.n1) + "  N2 =" + number(row.n2)};
@@ -159,8 +160,8 @@ class Diagnostics {
 
   void ShowDiagList() {
     const Restore<int> keep_colours[] = {Restore(block_.NormFg), Restore(block_.NormBg),
-                                    Restore(block_.FlashFg), Restore(block_.FlashBg),
-                                    Restore(block_.ReverseAttr)};
+                                         Restore(block_.FlashFg), Restore(block_.FlashBg),
+                                         Restore(block_.ReverseAttr)};
     while (true) {
       Print(FitTo("Name: " + block_.D(kTaxpayer.last_name), kScreenColumns), 2);
       Print("Diagnostics", 2, kCaptionColumn);
@@ -193,8 +194,10 @@ class Diagnostics {
 std::string DiagsMain(Context& ctx) {
   ctx.block.ProgramName = "MORVEL";
   Diagnostics program(ctx);
-  const TrapRules rules{.texts = [&](const RunTimeError& error) { return program.Describe(error); }};
-  if (RunTrapped(ctx, [&] { program.Run(); }, rules)) {
+  const TrapRules rules{
+      .texts = [&](const RunTimeError& error) { return program.Describe(error); }};
+  if (RunTrapped(
+          ctx, [&] { program.Run(); }, rules)) {
     ctx.disk.CloseAll();
     return kMainInput;
   }

@@ -82,8 +82,8 @@ std::string PageHeader(const std::string& status = "") {
 }
 
 TEST_F(DiagnosticsTest, WritesTheReportToTheByte) {
-  Install({RuleRow(1, 143, "D,3"), RuleRow(0, 143, "D,3"), RuleRow(3, 143, "D,2"),
-           RuleRow(77, 100), "1002 143 D,3 ,,0,,0,,0 0 0 0 0 \"blanks, too, end numbers\""});
+  Install({RuleRow(1, 143, "D,3"), RuleRow(0, 143, "D,3"), RuleRow(3, 143, "D,2"), RuleRow(77, 100),
+           "1002 143 D,3 ,,0,,0,,0 0 0 0 0 \"blanks, too, end numbers\""});
   EXPECT_EQ(Run({"1", "Esc", "Esc"}), "INPUT");
   const auto line = [](const char* bullet, const char* text) {
     return Spaces(8) + bullet + FitTo(text, 60) + "\r\n";
@@ -100,8 +100,8 @@ TEST_F(DiagnosticsTest, WalksInstancesAndItemsAndLeavesTheReturnAsItArrived) {
   AddForm(form::kScheduleC, {{{"C2041", "5"}}, {{"C2041", ""}}, {{"C2041", "7"}}});
   AddSale(*this, {.description = "Fine"});
   AddSale(*this, {.description = "Backwards", .acquired = "070195"});
-  Install({RuleRow(3, 235, ",0", 222), RuleRow(-4, 100), RuleRow(4, 136, "C,2041"),
-           RuleRow(9, 100), RuleRow(5, 230), RuleRow(2, 235, ",0", 1803)},
+  Install({RuleRow(3, 235, ",0", 222), RuleRow(-4, 100), RuleRow(4, 136, "C,2041"), RuleRow(9, 100),
+           RuleRow(5, 230), RuleRow(2, 235, ",0", 1803)},
           {"C,1,3,3", "Twin,2,1,3", "No farm,4,1,9", "Sales,55,1,5"});
   block.FormIdx = 7;
   const Block arrived = block;
@@ -132,8 +132,10 @@ TEST_F(DiagnosticsTest, AnAbandonedCheckLeavesNoReportAndNoTrace) {
 
 TEST_F(DiagnosticsTest, FaultyDefinitionsReachTheErrorWindow) {
   const std::tuple<std::string, std::string, const char*> kFaults[] = {
-      {RuleRow(3, 100), "C,1,0,3", "[9]"}, {RuleRow(3, 100), "C,1,2,3", "[9]"},
-      {"3,100,A,1", "C,1,1,3", "[62]"},    {"3,x", "C,1,1,3", "[13]"}};
+      {RuleRow(3, 100), "C,1,0,3", "[9]"},
+      {RuleRow(3, 100), "C,1,2,3", "[9]"},
+      {"3,100,A,1", "C,1,1,3", "[62]"},
+      {"3,x", "C,1,1,3", "[13]"}};
   for (const auto& [rule, form, number] : kFaults) {
     Install({rule}, {form});
     Run({"1", "Esc"});
@@ -168,8 +170,8 @@ TEST_F(DiagnosticsTest, ACleanReturnShowsAnEmptyWindowAndPrintsNothing) {
 TEST_F(DiagnosticsTest, ScrollsByLinesAndPages) {
   GiveReport(45);
   const std::pair<std::string, int> kTopLineAfter[] = {
-      {"Up", 1},  {"PgDn", 21}, {"PgDn", 26}, {"Down", 26}, {"PgUp", 6}, {"PgUp", 1}, {"Down", 2},
-      {"F3", 2},  {"P", 2},     {"End", 26},  {"Up", 25},   {"Home", 1}, {"End", 26}, {"F9", 1}};
+      {"Up", 1}, {"PgDn", 21}, {"PgDn", 26}, {"Down", 26}, {"PgUp", 6}, {"PgUp", 1}, {"Down", 2},
+      {"F3", 2}, {"P", 2},     {"End", 26},  {"Up", 25},   {"Home", 1}, {"End", 26}, {"F9", 1}};
   Keys keys = {"1"};
   for (const auto& step : kTopLineAfter) keys.push_back(step.first);
   keys.insert(keys.end(), {"Esc", "Esc"});

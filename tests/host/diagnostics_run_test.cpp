@@ -42,7 +42,9 @@ TEST(SampleDiagnostics, ACorrectReturnHasNoFindings) {
   WriteRecords(run, form::kScheduleE, "SMITH.E",
                {{{"G52", "Duplex"}, {"C2373", "6000"}, {"C541", "2000"}}});
   ItemListWriter lists;
-  lists.Append(kInterestList, {}).Set(interest_item::kPayer, "Bank").Set(interest_item::kAmount, "9");
+  lists.Append(kInterestList, {})
+      .Set(interest_item::kPayer, "Bank")
+      .Set(interest_item::kAmount, "9");
   lists.Write(run.disk, FederalListFiles("SMITH"));
   run.Write("keys", "1\nEsc\nEsc\n");
 

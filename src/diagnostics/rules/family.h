@@ -29,7 +29,9 @@ inline bool FilersDateAfterTaxYear(const Row& r) {
 
 // Blind; then claimed by another, campaign fund and deceased.
 inline bool FilersQuestionsUnanswered(const Row& r) {
-  const auto unanswered = [](const Field& blind) { return blind.Blank() && (blind + 2).AllBlank(3); };
+  const auto unanswered = [](const Field& blind) {
+    return blind.Blank() && (blind + 2).AllBlank(3);
+  };
   return unanswered(r.A(3)) || (r.Joint() && unanswered(r.A(8)));
 }
 
@@ -142,10 +144,10 @@ inline bool WidowWithoutChild(const Row& r) {
 
 // Dependents.
 
-constexpr int kDependentCounts = 4;        // in B: children at home, children elsewhere, others
-constexpr int kDependentMonths = 7;        // in B
-constexpr int kDependentBirthDates = 4;    // in C
-constexpr int kDependentNames = 4;         // in E
+constexpr int kDependentCounts = 4;         // in B: children at home, children elsewhere, others
+constexpr int kDependentMonths = 7;         // in B
+constexpr int kDependentBirthDates = 4;     // in C
+constexpr int kDependentNames = 4;          // in E
 constexpr int kDependentCreditCodes = 929;  // in A: "N" or blank is not a qualifying child
 
 inline double DependentsClaimed(const Row& r) { return r.B(kDependentCounts).Sum(3).ToReal(); }
@@ -263,7 +265,9 @@ inline bool YoungChildHasInvestmentIncome(const Row& r) {
          r.Amount1() + r.Amount2() > kOldFigures.child_investment_income;
 }
 
-inline bool YesForOlderChild(const Row& r) { return r.f2.Y() && r.AgeFrom(r.f1) > form8814::kAgeLimit; }
+inline bool YesForOlderChild(const Row& r) {
+  return r.f2.Y() && r.AgeFrom(r.f1) > form8814::kAgeLimit;
+}
 
 inline bool TooOldToElect(const Row& r, form8814::ChildCells child) {
   const std::string next_new_year = "0101" + RealText(r.Year() + 1);
@@ -282,9 +286,8 @@ inline Amount IncomeOf(const Row& r, form8814::ChildCells child) {
 // The children entered on the return itself.
 inline bool ListedChildTooOld(const Row& r) {
   if (r.copy == 0) r.copy = 1;
-  return Some(form8814::kChildrenOnReturn, [&](int i) {
-    return TooOldToElect(r, form8814::ChildOnReturn(i));
-  });
+  return Some(form8814::kChildrenOnReturn,
+              [&](int i) { return TooOldToElect(r, form8814::ChildOnReturn(i)); });
 }
 
 inline bool ListedChildIncomeOutOfRange(const Row& r) {
@@ -303,7 +306,8 @@ inline bool ElectedChildIncomeTooLow(const Row& r) {
 }
 
 inline bool ElectedChildIncomeTooHigh(const Row& r) {
-  return ElectsForChild(r) && IncomeOf(r, form8814::ChildOfRecord(r.copy)) >= form8814::kIncomeLimit;
+  return ElectsForChild(r) &&
+         IncomeOf(r, form8814::ChildOfRecord(r.copy)) >= form8814::kIncomeLimit;
 }
 
 inline bool ElectedChildDistributionsExceedDividends(const Row& r) {

@@ -54,10 +54,10 @@ constexpr int kSection179Investment = 200'000;
 constexpr int kSection179Deduction = 17'500;
 
 inline bool ScheduleQuestionUnanswered(const Row& r) {
-  const char* schedule = r.id == 201                         ? "B"
+  const char* schedule = r.id == 201                      ? "B"
                          : IsAmong(r.id, {244, 250})      ? "E"
                          : IsAmong(r.id, {254, 256, 257}) ? "F"
-                                                             : "C";
+                                                          : "C";
   if (!r.Ticked(schedule) || r.f1.Filled()) return false;
   if (IsAmong(r.id, {208, 250, 254})) return r.Amount1() < 0;
   return r.id != 244 || r.f2.Blank();
@@ -81,7 +81,8 @@ inline bool Code3AboveSection179Limits(const Row& r) {
 inline bool RentalWithoutDepreciation(const Row& r) { return r.C(541).Value() == 0; }
 
 inline bool RentalUsedAsHome(const Row& r) {
-  return r.f1.Filled() && (r.f3.Rounded() > kMostPersonalDays || r.f3.Rounded() > r.f2.Value() / 10);
+  return r.f1.Filled() &&
+         (r.f3.Rounded() > kMostPersonalDays || r.f3.Rounded() > r.f2.Value() / 10);
 }
 
 inline bool RentedTooFewDays(const Row& r) {
@@ -158,7 +159,9 @@ constexpr CasualtyCells kPersonalCasualty{.descriptions = 13, .date = 2717};
 constexpr CasualtyCells kBusinessCasualty{.descriptions = 25, .date = 2778};
 constexpr int kCasualtyProperties = 12, kCellsPerProperty = 5;
 
-inline bool IsCasualtyOfKind(const Row& r, char kind) { return CasualtySectionLetter(r.ret, r.copy) == kind; }
+inline bool IsCasualtyOfKind(const Row& r, char kind) {
+  return CasualtySectionLetter(r.ret, r.copy) == kind;
+}
 
 inline bool AcquiredAfterCasualty(const Row& r) {
   const Field date = r.C((IsCasualtyOfKind(r, 'P') ? kPersonalCasualty : kBusinessCasualty).date);
@@ -186,8 +189,8 @@ inline bool CasualtyPropertyTypeMissing(const Row& r) {
 
 inline bool ClaimantQuestionsUnanswered(const Row& r) {
   if (r.id == 45) return r.f1.Is('B') && r.f1.At(250).AnyBlank(7);
-  return r.id == 16 && ((r.f1.Is('C') && r.f1.At(163).AnyBlank(4)) ||
-                        (r.A(946).Is('C') && r.A(947).AnyBlank(4)));
+  return r.id == 16 &&
+         ((r.f1.Is('C') && r.f1.At(163).AnyBlank(4)) || (r.A(946).Is('C') && r.A(947).AnyBlank(4)));
 }
 
 inline bool ClaimantIncomplete(const Row& r) {

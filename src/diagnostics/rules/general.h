@@ -50,18 +50,16 @@ inline bool PairedListDetailMissing(const Row& r) { return AnyLacks(r.count, r.f
 inline bool SpacedListDetailMissing(const Row& r) {
   if (r.id == 170 && !r.Joint()) return false;
   const int step = IsAmong(r.id, {157, 158, 169, 170}) ? 5 : r.id == 182 ? 0 : 1;
-  const int detail_step = r.id == 173                        ? 5
+  const int detail_step = r.id == 173                     ? 5
                           : IsAmong(r.id, {78, 121, 206}) ? 2
                           : IsAmong(r.id, {158, 170})     ? 4
-                                                             : 1;
+                                                          : 1;
   return AnyLacks(r.count, r.f1, step, r.f2, detail_step);
 }
 
 inline bool AlternateListDetailMissing(const Row& r) {
   const int step = IsAmong(r.id, {67, 84}) ? 1 : 2;
-  const int detail_step = IsAmong(r.id, {65, 66, 67, 70}) ? 2
-                          : IsAmong(r.id, {68, 69, 71})   ? 3
-                                                             : 1;
+  const int detail_step = IsAmong(r.id, {65, 66, 67, 70}) ? 2 : IsAmong(r.id, {68, 69, 71}) ? 3 : 1;
   if (AnyLacks(r.count, r.f1, step, r.f2, detail_step)) return true;
   constexpr int kEntries[] = {566, 567, 568, 569, 572, 87, 88, 90, 91, 93};
   return r.id == 59 && Some(std::ssize(kEntries), [&](int i) {

@@ -161,7 +161,9 @@ inline bool BothKindsOfIra(const Row& r) {
     return Some(r.count,
                 [&](int i) { return (r.f1 + i).IsAnyOf(owners) && (r.f1 + i + 1).Is(kind); });
   };
-  const auto has_both = [&](std::string_view owners) { return has(owners, '*') && has(owners, 'I'); };
+  const auto has_both = [&](std::string_view owners) {
+    return has(owners, '*') && has(owners, 'I');
+  };
   return !r.Unticked("IRA") && (has_both(" T") || (r.Joint() && has_both("S")));
 }
 

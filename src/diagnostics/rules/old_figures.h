@@ -1,5 +1,5 @@
-// Thresholds that are NOT 1995's. They come from earlier years, and rule files may rely on them; the
-// sample's rule file uses none of these rules.
+// Thresholds that are NOT 1995's. They come from earlier years, and rule files may rely on them;
+// the sample's rule file uses none of these rules.
 #pragma once
 
 #include <array>
