@@ -50,7 +50,6 @@ constexpr int kTypedItemized = 51;
 constexpr int kTypedOtherTaxes = 55;
 constexpr int kTypedCredits = 59;
 constexpr int kTypedEarnings = 63;
-constexpr int kTypedWages = 100;
 
 // The periods run from January 1 to the end of March, May, August and December.
 constexpr std::array<float, kInstallments> kFactors{4, 2.4f, 1.5f, 1};
@@ -122,14 +121,14 @@ Amount Period::DefaultWages() {
   Amount wages = SumOf(ret_.PersonAmounts, {88, 8});
   if (!IsWholeYear()) return WholePart(wages * 0.25_amt);
   for (int earlier = 0; earlier < index_; ++earlier) {
-    if (!Present(ret_.C(kTypedWages + earlier))) wages -= LineOf(earlier, kWages);
+    if (!Present(ret_.C(kTypedPeriodWages + earlier))) wages -= LineOf(earlier, kWages);
   }
   return wages;
 }
 
 void Period::FigureSelfEmploymentTax() {
   line(kEarnings) = Annualized(Typed(kTypedEarnings));
-  line(kWages) = AmountOr(Field(kTypedWages), DefaultWages());
+  line(kWages) = AmountOr(Field(kTypedPeriodWages), DefaultWages());
   line(kAnnualWages) = Annualized(line(kWages));
   line(kWageBaseLeft) = NonNeg(kWageBase, line(kAnnualWages));
   line(kSocialSecurityPart) = WholeDollars(MinNonNeg(line(kEarnings), line(kWageBaseLeft)) *

@@ -45,7 +45,8 @@ enum ColumnLine {
   kOverpayment,
 };
 
-// The preparer's entries in C. The first four have one element for each installment.
+// The preparer's entries in C. The first five have one element for each installment.
+constexpr int kTypedPeriodWages = 100;
 constexpr int kTypedWithholding = 414;
 constexpr int kTypedEstimates = 418;
 constexpr int kTypedPeriodGains = 422;

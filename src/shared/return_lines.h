@@ -106,6 +106,15 @@ namespace answer {
 constexpr int kLivedWithSpouse = 158;  // asked of a separate filer
 }  // namespace answer
 
+// The address and the telephone numbers of the return.
+namespace contact {
+constexpr int kStreet = 1;  // in H
+constexpr int kCity = 1;    // in G
+constexpr int kState = 1;   // in B
+constexpr int kZip = 8;     // in D, like the rest
+constexpr int kPhone = 9, kSpousePhone = 10, kOtherPhone = 255;
+}  // namespace contact
+
 // Elements of HeaderText.
 namespace header {
 constexpr int kNames = 1;  // both names on a joint return

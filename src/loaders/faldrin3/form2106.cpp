@@ -65,6 +65,10 @@ void FillVehicles(Page& page, const Block& ret, const Instance& form) {
   page.Put(26, at_standard_rate);
 }
 
+void PutEmployeeName(Page& page, const Block& ret, bool is_spouse) {
+  PutOwnerName(page, ret, is_spouse ? "S" : "T");
+}
+
 // On the home-office pages a joint owner code counts as the spouse.
 bool IsTaxpayers(const Block& ret, const Instance& form) { return IsOneOf(form.Owner(ret), " T"); }
 
@@ -73,7 +77,7 @@ bool IsTaxpayers(const Block& ret, const Instance& form) { return IsOneOf(form.O
 void FillForm2106EZ(Page& page, const Block& ret) {
   const Instance* form = InstanceOf(page, kInstances);
   if (form == nullptr) return;
-  PutOwnerName(page, ret, form->Owner(ret) == 'S' ? "S" : "T");
+  PutEmployeeName(page, ret, form->Owner(ret) == 'S');
   for (int box = 15, question = kHasOtherVehicle; question <= kEvidenceIsWritten; box += 2) {
     page.CheckBoxIfAnswered(form->Answer(ret, question++), {box, box + 1});
   }
@@ -86,7 +90,7 @@ void FillForm2106Page1(Page& page, const Block& ret) {
   const Instance* form = InstanceOf(page, kInstances);
   if (form == nullptr) return;
   const bool is_spouses = form->Owner(ret) == 'S';
-  if (is_spouses == (page.instance() == 1)) PutOwnerName(page, ret, is_spouses ? "S" : "T");
+  if (is_spouses == (page.instance() == 1)) PutEmployeeName(page, ret, is_spouses);
   page.SuppList(form->page1_screen);
 }
 
@@ -110,7 +114,7 @@ void FillFirstHomeOffice(Page& page, const Block& ret) {
 }
 
 void FillSecondHomeOffice(Page& page, const Block& ret) {
-  if (page.instance() == 1) PutOwnerName(page, ret, IsTaxpayers(ret, kInstances[1]) ? "T" : "S");
+  if (page.instance() == 1) PutEmployeeName(page, ret, !IsTaxpayers(ret, kInstances[1]));
 }
 
 }  // namespace tax95

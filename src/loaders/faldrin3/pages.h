@@ -32,11 +32,4 @@ void FillForm1310(Page& page, const Block& ret);
 // Whether any property or farm rental has an income or a loss.
 bool HasRentalResults(const Block& ret);
 
-// The row of `instances` for the form being printed; null when the return can hold no such form.
-template <typename Instance, int Count>
-const Instance* InstanceOf(const Page& page, const Instance (&instances)[Count]) {
-  const int instance = page.instance();
-  return instance >= 1 && instance <= Count ? &instances[instance - 1] : nullptr;
-}
-
 }  // namespace tax95

@@ -1,5 +1,6 @@
 // Schedule E, page 2: partnerships, S corporations, estates and trusts.
 #include <algorithm>
+#include <array>
 
 #include "loaders/faldrin3/pages.h"
 #include "loaders/statements/k1_shares.h"
@@ -8,9 +9,14 @@
 namespace tax95 {
 namespace {
 
-constexpr int kBusinessNames = 3, kBusinessAmounts = 33;  // the first fields of Part II
-constexpr int kEstateNames = 66, kEstateAmounts = 70;     // and of Part III
+// The first field of each row of names, and of the first row of amounts.
+constexpr std::array kBusinessRows{3, 9, 15, 21, 27};  // Part II
+constexpr int kBusinessAmounts = 33;
+constexpr std::array kEstateRows{66, 68};  // Part III
+constexpr int kEstateAmounts = 70;
+constexpr int kRemicName = 85;  // Part IV
 constexpr int kTotalField = 92;
+constexpr int kNonpassiveRentals = 344;  // of Amounts
 
 struct ScreenLines {
   std::string_view screen;
@@ -28,7 +34,7 @@ void PutAmounts(Page& page, int first, std::initializer_list<Amount> amounts) {
 
 // Rows count from 0.
 void FillBusinessRow(Page& page, int row, const K1Share& share) {
-  const int first = kBusinessNames + 6 * row;
+  const int first = kBusinessRows.at(row);
   page.Put(first, share.name);
   page.Put(first + 1, std::string{share.kind});
   page.Put(first + 2, share.foreign ? "X" : "");
@@ -41,8 +47,8 @@ void FillBusinessRow(Page& page, int row, const K1Share& share) {
 }
 
 void FillEstateRow(Page& page, int row, const K1Share& share) {
-  page.Put(kEstateNames + 2 * row, share.name);
-  page.Put(kEstateNames + 2 * row + 1, share.ein);
+  page.Put(kEstateRows.at(row), share.name);
+  page.Put(kEstateRows.at(row) + 1, share.ein);
   const K1Columns& result = share.result;
   PutAmounts(page, kEstateAmounts + 4 * row,
              {result.passive_loss, result.passive_income, result.nonpassive_loss,
@@ -53,13 +59,13 @@ void ReferToOverflow(Page& page, K1Counts counts) {
   if (counts.BusinessesOverflow()) {
     PrtSup6(page.ctx(), statement::kBusinessShareNames, counts.businesses);
     PrtSup6(page.ctx(), statement::kBusinessShareAmounts, counts.businesses);
-    page.ReferToStatement(kBusinessNames);
+    page.ReferToStatement(kBusinessRows.front());
     page.ReferToStatement(kBusinessAmounts);
   }
   if (counts.EstatesOverflow()) {
     PrtSup6(page.ctx(), statement::kEstateShareNames, counts.estates);
     PrtSup6(page.ctx(), statement::kEstateShareAmounts, counts.estates);
-    page.ReferToStatement(kEstateNames);
+    page.ReferToStatement(kEstateRows.front());
     page.ReferToStatement(kEstateAmounts + 2);
   }
 }
@@ -81,21 +87,20 @@ void FillRows(Page& page, const Block& ret, K1Counts counts) {
 // The totals of each part that is in use lose their first attribute letter, and so does the total
 // of the schedule.
 void ShowTotals(Page& page, const Block& ret) {
-  const auto any_filled = [&](std::initializer_list<int> fields) {
-    return std::ranges::any_of(fields, [&](int field) { return !IsBlank(page.Text(field)); });
-  };
+  const auto has_name = [&](int field) { return !IsBlank(page.Text(field)); };
+  const auto is_written = [&](int field) { return !page.Text(field).empty(); };  // blanks too
   bool any_part = HasRentalResults(ret);
   const auto show_if = [&](bool in_use, std::initializer_list<int> totals) {
     if (!in_use) return;
     any_part = true;
     for (const int field : totals) page.DropFirstAttribute(field);
   };
-  show_if(any_filled({3, 9, 15, 21, 27}), {63, 64, 65});
-  show_if(any_filled({66, 68}), {82, 83, 84});
-  show_if(any_filled({85}), {90});
+  show_if(std::ranges::any_of(kBusinessRows, has_name), {63, 64, 65});
+  show_if(std::ranges::any_of(kEstateRows, is_written), {82, 83, 84});
+  show_if(is_written(kRemicName), {90});
   show_if(HasFormFile(page.ctx(), form::k4835), {91, 93});
   if (any_part) page.DropFirstAttribute(kTotalField);
-  if (ret.Amounts(344) != 0) page.DropFirstAttribute(kTotalField);
+  if (ret.Amounts(kNonpassiveRentals) != 0) page.DropFirstAttribute(kTotalField);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace tax95 {
 namespace {
 
 constexpr int kOwner = 1011, kParticipates = 1013, kAccountingMethod = 1018;  // in A
+constexpr int kDefersCropInsurance = 1021;                                    // in A: line 8c
 constexpr int kLivestockSales = 2458, kProduceSales = 2460;                   // in C
 constexpr int kOtherExpenses = 349;  // less the capitalized ones
 
@@ -61,10 +62,10 @@ void FillOtherExpenses(Page& page, const Block& ret) {
 
 void FillScheduleFPage1(Page& page, const Block& ret) {
   PutOwnerName(page, ret, ret.A(kOwner));
-  page.Mark(UsesAccrualMethod(ret) ? 6 : 5);
+  page.MarkYesOrNo(UsesAccrualMethod(ret), {.yes = 6, .no = 5});
   if (UsesAccrualMethod(ret)) page.EmptyRange(10, 26);  // Part I is for the cash method
   page.CheckBoxN(ret.A(kParticipates), {8, 9});
-  page.CheckBoxY(ret.A(1021), {23, 0});
+  page.MarkIf(IsY(ret.A(kDefersCropInsurance)), 23);
   page.SuppList("SCHF2", 0, 0, form::kScheduleF);
   page.SuppList("SCHF3", 1, 4, form::kScheduleF);
   page.SuppList("SCHF3", 7, 27, form::kScheduleF);

@@ -13,8 +13,7 @@ constexpr int kPaidCashWages = 967, kWithheldTax = 968, kOwesUnemploymentTax = 9
 constexpr int kStateQuestions[] = {298, 299, 300};
 constexpr int kNeedsAddress = 966;
 
-constexpr int kState = 38;   // in B
-constexpr int kAddress = 1;  // in H
+constexpr int kState = 38;  // in B
 
 std::string_view StateNameFromCode(std::string_view code) {
   if (code == "DC") return "Washington D.C.";
@@ -43,7 +42,7 @@ void FillUnemploymentTax(Page& page, const Block& ret) {
 void FillAddress(Page& page, const Block& ret) {
   page.CheckBoxY(ret.A(kNeedsAddress), {.yes = 45, .no = 44});
   if (!IsY(ret.A(kNeedsAddress))) return page.EmptyRange(46, 49);
-  page.Put(46, ret.H(kAddress));
+  page.Put(46, ret.H(contact::kStreet));
   page.Put(48, ret.HeaderText(header::kCityStateZip));
 }
 

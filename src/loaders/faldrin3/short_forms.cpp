@@ -37,7 +37,17 @@ void MarkClaimant(Page& page, const Block& ret, const Claimant& claimant) {
   page.CheckBoxY(answer(4), {22, 23});
 }
 
-constexpr int kRecapturedProperties = 4;
+// Form 4255 has a column for each of four properties.
+struct RecapturedProperty {
+  int description;              // in H
+  int is_recovery_property;     // in A
+  int typed_rate;               // in B, as a percentage
+  int first_rate, second_rate;  // of Amounts, as fractions
+};
+constexpr RecapturedProperty kRecapturedProperties[] = {{46, 286, 118, 860, 864},
+                                                        {47, 288, 120, 866, 870},
+                                                        {48, 290, 122, 872, 876},
+                                                        {49, 292, 124, 878, 882}};
 
 void PutPercentIfNonZero(Page& page, int field, Amount fraction) {
   if (fraction != 0) page.Put(field, AmountText(fraction * 100) + "%");
@@ -89,16 +99,17 @@ void FillForm1310(Page& page, const Block& ret) {
 }
 
 void FillForm4255(Page& page, const Block& ret) {
-  for (int column = 0; column < kRecapturedProperties; ++column) {
-    const std::string& description = ret.H(46 + column);
-    const bool is_recovery_property = IsYes(ret.A(286 + 2 * column));
+  for (int column = 0; const RecapturedProperty& property : kRecapturedProperties) {
+    const std::string& description = ret.H(property.description);
+    const bool is_recovery_property = IsYes(ret.A(property.is_recovery_property));
     page.PutIf(Present(description), 3 + column,
                TrimRight(description) +
                    (is_recovery_property ? "; Recovery Property" : "; Non-Recovery Property"));
-    const std::string& credit_rate = ret.B(118 + 2 * column);
+    const std::string& credit_rate = ret.B(property.typed_rate);
     page.PutIf(RealOf(credit_rate) > 0, 7 + column, TrimRight(credit_rate) + "%");
-    PutPercentIfNonZero(page, 23 + column, ret.Amounts(860 + 6 * column));
-    PutPercentIfNonZero(page, 43 + column, ret.Amounts(864 + 6 * column));
+    PutPercentIfNonZero(page, 23 + column, ret.Amounts(property.first_rate));
+    PutPercentIfNonZero(page, 43 + column, ret.Amounts(property.second_rate));
+    ++column;
   }
   page.SuppList("4255");
 }

@@ -1,6 +1,7 @@
 // FALDRIN4: Forms 2210 and 2210-F, underpayment of estimated tax.
-#include <algorithm>
+#include "calc/form2210.h"
 
+#include "calc/estimated_tax.h"
 #include "loaders/faldrin4/pages.h"
 #include "loaders/statements/additional_form_lists.h"
 #include "loaders/statements/need_tests.h"
@@ -14,41 +15,39 @@ namespace {
 
 using namespace form2210;
 
-constexpr int kDatePaid = 430;  // in C
+constexpr int kAlwaysPrintsPage2 = 157;  // of SetupFields
 
-// In Amounts.
-constexpr int kFirstShortMethodLine = 584;
-constexpr int kLastShortMethodLine = 586;
-constexpr int kWithheld = 579;
-constexpr int kTaxLessWithheld = 580;
-constexpr int kRequiredPayment = 581;
-
-constexpr int kLeastTaxForPenalty = 500;
+// In C: the last of Schedule AI's four periods.
+constexpr int kLastPeriodWages = kTypedPeriodWages + kInstallments - 1;
+constexpr int kLastPeriodGains = kTypedPeriodGains + kInstallments - 1;
 
 bool UsesForm2210F(const Block& ret) { return IsY(ret.A(kFilesForm2210F)); }
 bool AsksForWaiver(const Block& ret) { return NotBlank(ret.C(kWaivedPenalty)); }
-
-bool WaivesAnyOf(const Block& ret, std::initializer_list<int> penalties) {
-  return AsksForWaiver(ret) && std::ranges::any_of(penalties, [&](int number) {
-           return RoundsToNonZero(ret.Amounts(number));
-         });
-}
 
 std::string WaiverText(const Block& ret) {
   return "(" + FormatPicture("#,###,###.", AmountOf(ret.C(kWaivedPenalty))) + ")";
 }
 
-bool HasEntries(const Block& ret, int first, int last) {
-  return CountFilled(ret.C, first, last) > 0;
+// Box 1b and page 3 do not look at quite the same entries.
+bool MarksAnnualizedMethod(const Block& ret) {
+  return HasAnnualizedIncome(ret) ||
+         CountFilled(ret.C, kTypedPeriodWages, kLastPeriodWages + 1) > 0 ||
+         Present(ret.C(kLastPeriodGains));
+}
+
+bool HasScheduleAIEntries(const Block& ret) {
+  return HasAnnualizedIncome(ret) || AnyTyped(ret, kTypedPeriodWages) ||
+         AnyTyped(ret, kTypedPeriodGains);
 }
 
 bool UsesShortMethod(const Block& ret) {
-  return ret.Amounts(kFirstShortMethodLine) > 0 || ret.Amounts(kPenalty) > 0 ||
-         ret.Amounts(kLastShortMethodLine) > 0;
+  return ret.Amounts(kPaidInAll) > 0 || ret.Amounts(kYearUnderpayment) > 0 ||
+         ret.Amounts(kFullPenalty) > 0;
 }
 
 bool PrintsPage2Anyway(const Block& ret) {
-  return IsOneOf(First(ret.SetupFields(157)), "FY") || First(ret.A(243)) == 'F';
+  return IsOneOf(First(ret.SetupFields(kAlwaysPrintsPage2)), "FY") ||
+         First(ret.A(kPenaltyChoice)) == 'F';
 }
 
 void WritePage1Lists(Page& page, int last_line) {
@@ -59,13 +58,11 @@ void WritePage1Lists(Page& page, int last_line) {
 
 void FillReasonsAndShortMethod(Page& page, const Block& ret) {
   page.MarkIf(AsksForWaiver(ret), 3);
-  const bool annualizes =
-      HasEntries(ret, 47, 66) || HasEntries(ret, 100, 104) || Present(ret.C(425));
-  page.MarkIf(annualizes, 4);
-  page.MarkIf(IsY(ret.A(577)), 5);
-  page.MarkIf(IsY(ret.A(484)), 6);
-  if (WaivesAnyOf(ret, {kPenalty})) page.Put(25, WaiverText(ret));
-  if (AnyNonZeroInRange(ret.Amounts, kFirstShortMethodLine, kLastShortMethodLine)) {
+  page.MarkIf(MarksAnnualizedMethod(ret), 4);
+  page.MarkIf(UsesActualWithholdingDates(ret), 5);
+  page.MarkIf(IsY(ret.A(kElectsRegularMethod)), 6);
+  if (AsksForWaiver(ret) && HasYearUnderpayment(ret)) page.Put(25, WaiverText(ret));
+  if (AnyNonZeroInRange(ret.Amounts, kPaidInAll, kFullPenalty)) {
     TestSup9(page.ctx(), statement::kWaiver2210);
   } else {
     page.Empty(26);
@@ -74,12 +71,13 @@ void FillReasonsAndShortMethod(Page& page, const Block& ret) {
 
 void FillFarmersPenalty(Page& page, const Block& ret) {
   page.MarkIf(AsksForWaiver(ret), 3);
-  page.MarkIf(IsY(ret.A(484)), 4);
-  if (ret.Amounts(kTaxLessWithheld) < kLeastTaxForPenalty) return page.EmptyRange(15, 22);
+  page.MarkIf(IsY(ret.A(kElectsRegularMethod)), 4);
+  if (ret.Amounts(kTaxLessWithheld) < kLeastBalanceForEstimates) return page.EmptyRange(15, 22);
   if (ret.Amounts(kWithheld) >= ret.Amounts(kRequiredPayment)) return page.EmptyRange(17, 22);
-  const std::string& paid = ret.C(kDatePaid);
+  const std::string& paid = ret.C(kBalancePaidDate);
   page.Put(19, Present(paid) ? Left(paid, 2) + "/" + Mid(paid, 3, 2) : "04/15");
-  page.PutIf(WaivesAnyOf(ret, {kPenalty}), 21, "(" + TrimRight(ret.C(kWaivedPenalty)) + ")");
+  page.PutIf(AsksForWaiver(ret) && HasYearUnderpayment(ret), 21,
+             "(" + TrimRight(ret.C(kWaivedPenalty)) + ")");
   TestSup9(page.ctx(), statement::kWaiver2210F);
 }
 
@@ -100,7 +98,7 @@ void FillForm2210Page2(Page& page, const Block& ret) {
   if (UsesShortMethod(ret)) {
     return PrintsPage2Anyway(ret) ? page.Empty(ret.FieldText.upper() - 1) : page.Skip();
   }
-  if (WaivesAnyOf(ret, {4008, 4042, 4076, 4102})) page.Put(106, WaiverText(ret));
+  if (AsksForWaiver(ret) && HasInstallmentUnderpayment(ret)) page.Put(106, WaiverText(ret));
   TestSup9(page.ctx(), statement::kWaiver2210);
 }
 
@@ -109,7 +107,7 @@ void FillForm2210Page3(Page& page, const Block& ret) {
   if (UsesForm2210F(ret)) {
     page.Skip();
     page.EmptyRange(3, 123);
-  } else if (!HasEntries(ret, 47, 66) && !HasEntries(ret, 100, 103) && !HasEntries(ret, 422, 425)) {
+  } else if (!HasScheduleAIEntries(ret)) {
     page.Skip();
   } else if (ret.Amounts(amount::kStandardDeduction) == ret.Amounts(amount::kDeduction)) {
     for (const int itemized_deductions : {11, 12, 13, 14}) page.Put(itemized_deductions, "0");

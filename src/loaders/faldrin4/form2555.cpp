@@ -1,4 +1,5 @@
 // FALDRIN4: Forms 2555 and 2555-EZ, foreign earned income.
+#include "calc/foreign_income.h"
 #include "loaders/faldrin4/pages.h"
 #include "loaders/frame/proprietor.h"
 #include "shared/answers.h"
@@ -24,18 +25,29 @@ constexpr int kKeptUsHome = 256;
 constexpr int kRentedUsHome = 257;
 // In C.
 constexpr int kResidencePeriod = 447;
+constexpr int kFamilyPeriod = 449;
 constexpr int kPresencePeriod = 475;
 constexpr int kFirstUsVisit = 451;  // under the residence test
 constexpr int kFirstTrip = 477;     // under the presence test
 constexpr int kCellsPerStay = 3;    // arrival, departure and income earned
+// In B.
+constexpr int kFirstVisitBusinessDays = 90;
+constexpr int kFirstTripBusinessDays = 99;  // every other element
+constexpr int kSeparateResidenceDays = 108;
+// In D.
+constexpr int kTenantRelationship = 105;
 // In E.
 constexpr int kSpouseOccupation = 2;
 constexpr int kOtherEmployerKind = 57;
 // In F.
+constexpr int kUsHomeAddress = 4, kTenants = 5;
+constexpr int kFirstTripCountry = 6;
 constexpr int kLastYearFiled = 11;
 constexpr int kRevocation = 12;
-
-constexpr int kHousingAmount = 682;
+// In G.
+constexpr int kFamilyMembers = 37;
+constexpr int kFirstTaxHome = 43, kSecondTaxHome = 44;
+constexpr int kSeparateResidenceCity = 45, kSeparateResidenceCountry = 46;
 
 std::string Date(const Block& ret, int cell) { return InDash(ret.C(cell), 'D'); }
 
@@ -82,11 +94,12 @@ void WritePage1Lists(Page& page) {
 // Line 14 has two columns of four visits.
 void FillUsVisits(Page& page, const Block& ret) {
   constexpr int kRows = 4;
+  constexpr int kLastUsVisit = kFirstUsVisit + kCellsPerStay * (2 * kRows - 1);
   for (int row = 0; row < kRows; ++row) {
     PutStayDates(page, ret, 38 + 8 * row, kFirstUsVisit + kCellsPerStay * row);
     PutStayDates(page, ret, 42 + 8 * row, kFirstUsVisit + kCellsPerStay * (kRows + row));
   }
-  if (CountFilled(ret.C, kFirstUsVisit, 472, kCellsPerStay) == 0) {
+  if (CountFilled(ret.C, kFirstUsVisit, kLastUsVisit, kCellsPerStay) == 0) {
     page.Put(38, "NA");
     page.EmptyRange(39, 69);
   }
@@ -96,8 +109,10 @@ void FillUsHome(Page& page, const Block& ret) {
   page.CheckBoxN(ret.A(kKeptUsHome), {75, 76});
   if (!IsYes(ret.A(kKeptUsHome))) return;
   const bool rented = IsYes(ret.A(kRentedUsHome));
-  page.Put(77, TrimRight(ret.F(4)) + (rented ? "; HOME RENTED TO:" : "; HOME NOT RENTED"));
-  page.PutIf(rented, 78, TrimRight(ret.F(5)) + "   " + TrimRight(ret.D(105)));
+  page.Put(77,
+           TrimRight(ret.F(kUsHomeAddress)) + (rented ? "; HOME RENTED TO:" : "; HOME NOT RENTED"));
+  page.PutIf(rented, 78,
+             TrimRight(ret.F(kTenants)) + "   " + TrimRight(ret.D(kTenantRelationship)));
 }
 
 void FillResidenceTest(Page& page, const Block& ret) {
@@ -105,7 +120,8 @@ void FillResidenceTest(Page& page, const Block& ret) {
   if (!page.MarkChoice(First(ret.A(kLivingQuarters)), "ABC", 27)) page.Mark(30);
   page.CheckBoxY(ret.A(kFamilyLivedAbroad), {31, 32});
   page.PutIf(IsYes(ret.A(kFamilyLivedAbroad)), 33,
-             TrimRight(ret.G(37)) + " " + Date(ret, 449) + " to " + Date(ret, 450));
+             TrimRight(ret.G(kFamilyMembers)) + " " + Date(ret, kFamilyPeriod) + " to " +
+                 Date(ret, kFamilyPeriod + 1));
   page.CheckBoxN(ret.A(kClaimedNonresidence), {34, 35});
   page.CheckBoxY(ret.A(kPaysForeignTax), {36, 37});
   // "Yes" on line 13a and "No" on 13b: not a bona fide resident.
@@ -135,9 +151,10 @@ void FillForm2555Page1(Page& page, const Block& ret) {
   FillEarlierYears(
       page, ret, {.last_year_filed = 14, .never_filed = 15, .revoked = {16, 17}, .revocation = 18});
   page.CheckBoxN(ret.A(kSeparateResidence), {20, 21});
-  page.PutIf(
-      IsYes(ret.A(kSeparateResidence)), 22,
-      TrimRight(ret.G(45)) + ", " + TrimRight(ret.G(46)) + "; " + TrimRight(ret.B(108)) + " days");
+  page.PutIf(IsYes(ret.A(kSeparateResidence)), 22,
+             TrimRight(ret.G(kSeparateResidenceCity)) + ", " +
+                 TrimRight(ret.G(kSeparateResidenceCountry)) + "; " +
+                 TrimRight(ret.B(kSeparateResidenceDays)) + " days");
   if (UsesResidenceTest(ret)) {
     FillResidenceTest(page, ret);
   } else {
@@ -156,7 +173,7 @@ void FillForm2555Page2(Page& page, const Block& ret) {
 
 void FillForm2555Page3(Page& page, const Block& ret) {
   PutOwner(page, ret);
-  if (ret.Amounts(kHousingAmount) <= 0) {
+  if (ret.Amounts(form2555::kHousingAmount) <= 0) {
     page.EmptyRange(8, 10);
     page.EmptyRange(19, 23);
   }
@@ -172,7 +189,8 @@ void FillForm2555EZPage1(Page& page, const Block& ret) {
   page.MarkYesOrNo(is_resident, {3, 4});
   page.MarkYesOrNo(!is_resident, {7, 8});
   PutPeriod(page, ret, is_resident ? 5 : 9, is_resident ? kResidencePeriod : kPresencePeriod);
-  const bool has_foreign_tax_home = !IsBlank(ret.G(43)) || !IsBlank(ret.G(44));
+  const bool has_foreign_tax_home =
+      !IsBlank(ret.G(kFirstTaxHome)) || !IsBlank(ret.G(kSecondTaxHome));
   page.MarkYesOrNo(has_foreign_tax_home, {11, 12});
 
   const char employer = First(ret.A(kEmployerKind));
@@ -196,11 +214,14 @@ void FillForm2555EZPage2(Page& page, const Block& ret) {
     field += 4;
   };
   if (UsesResidenceTest(ret)) {
-    for (int i = 0; i < kVisits; ++i) put_stay(kFirstUsVisit + kCellsPerStay * i, ret.B(90 + i));
+    for (int i = 0; i < kVisits; ++i) {
+      put_stay(kFirstUsVisit + kCellsPerStay * i, ret.B(kFirstVisitBusinessDays + i));
+    }
     return;
   }
   for (int i = 0; i < kTrips; ++i) {
-    if (IsUnitedStates(ret.F(6 + i))) put_stay(kFirstTrip + kCellsPerStay * i, ret.B(99 + 2 * i));
+    if (!IsUnitedStates(ret.F(kFirstTripCountry + i))) continue;
+    put_stay(kFirstTrip + kCellsPerStay * i, ret.B(kFirstTripBusinessDays + 2 * i));
   }
 }
 

@@ -10,6 +10,9 @@ namespace {
 // In A.
 constexpr int kOwner = 64;
 constexpr int kHasRepresentatives = 65;
+constexpr int kIsForSpecificUse = 66;
+// Who gets the notices, in three boxes, and whether an earlier power is retained.
+constexpr int kNoticesAndRetention[] = {67, 68, 297, 69};
 
 struct Representative {
   int phone;              // in D; the fax number follows
@@ -32,11 +35,11 @@ void PutNames(Page& page, const Block& ret, int first_field, int second_field) {
 }
 
 void PutDaytimePhone(Page& page, const Block& ret, int field) {
-  constexpr int kTypedOnForm = 371, kSpousePhone = 10;  // in D
+  constexpr int kTypedOnForm = 371;  // in D
   if (IsBlank(ret.D(kTypedOnForm)) && First(ret.A(kOwner)) == 'S') {
-    return page.Put(field, InDash(ret.D(kSpousePhone), 'P'));
+    return page.Put(field, InDash(ret.D(contact::kSpousePhone), 'P'));
   }
-  for (const int cell : {kTypedOnForm, 9, 255}) {
+  for (const int cell : {kTypedOnForm, contact::kPhone, contact::kOtherPhone}) {
     if (!IsBlank(ret.D(cell))) return page.Put(field, InDash(ret.D(cell), 'P'));
   }
 }
@@ -63,11 +66,11 @@ void FillForm2848Page1(Page& page, const Block& ret) {
   } else {
     page.EmptyRange(10, 33);
   }
-  page.MarkIf(IsYes(ret.A(66)), 43);
+  page.MarkIf(IsYes(ret.A(kIsForSpecificUse)), 43);
 }
 
 void FillForm2848Page2(Page& page, const Block& ret) {
-  for (int field = 3; const int answer : {67, 68, 297, 69}) {
+  for (int field = 3; const int answer : kNoticesAndRetention) {
     page.MarkIf(IsYes(ret.A(answer)), field++);
   }
   PutNames(page, ret, 8, 10);

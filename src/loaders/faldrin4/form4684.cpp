@@ -96,6 +96,11 @@ void FillBusinessSummary(Page& page, const Block& ret) {
   ListCasualties(page, statement::kLongTermCasualties, Term::kLong, 55);
 }
 
+// The summary lines are on the first sheet of a copy.
+bool ShowsSummary(const Page& page, const Block& ret, CasualtySection section) {
+  return page.number() == 1 && IsInSection(page, ret, section);
+}
+
 }  // namespace
 
 void FillForm4684SectionA(Page& page, const Block& ret) {
@@ -106,12 +111,10 @@ void FillForm4684SectionA(Page& page, const Block& ret) {
     FillColumns(page, properties, Values::kAsStored);
     page.Put(41, totals.floor);
     page.Put(42, totals.loss_over_floor);
+  } else if (page.number() > 1) {
+    page.Skip();
   }
-  if (page.number() > 1) {
-    if (properties.empty()) page.Skip();
-  } else if (IsInSection(page, ret, CasualtySection::kPersonal)) {
-    FillPersonalSummary(page, ret);
-  }
+  if (ShowsSummary(page, ret, CasualtySection::kPersonal)) FillPersonalSummary(page, ret);
 }
 
 void FillForm4684SectionB(Page& page, const Block& ret) {
@@ -120,12 +123,10 @@ void FillForm4684SectionB(Page& page, const Block& ret) {
     page.Put(kHeadingField,
              TrimRight(BusinessCasualtyName(ret, page.copy())) + "-Pg." + IntText(page.number()));
     FillColumns(page, properties, page.number() == 1 ? Values::kTrimmed : Values::kAsStored);
+  } else if (page.number() > 1) {
+    page.Skip();
   }
-  if (page.number() > 1) {
-    if (properties.empty()) page.Skip();
-  } else if (IsInSection(page, ret, CasualtySection::kBusiness)) {
-    FillBusinessSummary(page, ret);
-  }
+  if (ShowsSummary(page, ret, CasualtySection::kBusiness)) FillBusinessSummary(page, ret);
 }
 
 }  // namespace tax95

@@ -1,43 +1,39 @@
 // FALDRIN4: the sale of a home (Form 2119) and moving expenses (Forms 3903 and 3903-F).
+#include "calc/gain_lines.h"
 #include "loaders/faldrin4/pages.h"
 #include "shared/answers.h"
 
 namespace tax95 {
 namespace {
 
-// In A.
-constexpr int kHasNewHome = 233;
-constexpr int kPlansToReplace = 235;
-constexpr int kTakesExclusion = 237;
-constexpr int kWhoWas55 = 583;
-constexpr int kMeetsUseTest = 239;
-constexpr int kWhoOwnedHome = 241;
+using namespace form2119;
 
-constexpr int kGainOnSale = 562;
-constexpr int kGainAfterExclusion = 564;
+constexpr int kWasUsedForBusiness = 234, kWhoOwnedHome = 241;  // in A
+constexpr int kFormerSpouseSsn = 96;                           // in D
 
 // The one-time exclusion for people of 55 or older. Only a joint return has a choice of persons.
 void FillExclusion(Page& page, const Block& ret) {
   const auto person = [&](int cell) { return IsJoint(ret) ? First(ret.A(cell)) : 'T'; };
-  page.MarkChoice(person(kWhoWas55), "TSJ", 17);
-  page.CheckBoxY(ret.A(kMeetsUseTest), {20, 21});
-  if (!IsY(ret.A(kMeetsUseTest))) return;
+  page.MarkChoice(person(kAgeTestMet), "TSJ", 17);
+  page.CheckBoxY(ret.A(kOwnedAndUsed), {20, 21});
+  if (!IsY(ret.A(kOwnedAndUsed))) return;
   if (!page.MarkChoice(person(kWhoOwnedHome), "TSJ", 22)) page.Mark(22);
-  page.Put(25, ret.D(96));
+  page.Put(25, ret.D(kFormerSpouseSsn));
 }
 
 }  // namespace
 
 void FillForm2119(Page& page, const Block& ret) {
-  if (!IsYes(ret.A(232))) page.Empty({3, 5});
-  page.CheckBoxY(ret.A(kHasNewHome), {7, 8});
-  page.MarkIf(IsY(ret.A(234)), 9);
-  if (!IsYes(ret.A(kHasNewHome))) page.CheckBoxY(ret.A(kPlansToReplace), {15, 16});
-  if (IsYes(ret.A(kTakesExclusion))) FillExclusion(page, ret);
+  // Only a form that is filed by itself shows an address.
+  if (!IsYes(ret.A(kGainNotCarried))) page.Empty({3, 5});
+  page.CheckBoxY(ret.A(kBoughtNewHome), {7, 8});
+  page.MarkIf(IsY(ret.A(kWasUsedForBusiness)), 9);
+  if (!IsYes(ret.A(kBoughtNewHome))) page.CheckBoxY(ret.A(kPlansToReplace), {15, 16});
+  if (IsYes(ret.A(kElectsExclusion))) FillExclusion(page, ret);
 
   if (ret.Amounts(kGainOnSale) <= 0) page.EmptyRange(15, 36);
   if (ret.Amounts(kGainAfterExclusion) == 0) page.EmptyRange(28, 36);
-  if (!IsY(ret.A(kHasNewHome)) && IsY(ret.A(kPlansToReplace))) page.EmptyRange(17, 36);
+  if (!IsY(ret.A(kBoughtNewHome)) && IsY(ret.A(kPlansToReplace))) page.EmptyRange(17, 36);
   page.SuppList("2119", 1, 7);
   page.SuppList("2119A");
   page.SuppList("2119", 11, 13);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kSupportDeclarations = 4;
 
-// The return's own address.
-constexpr int kStreet = 1;  // in H
-constexpr int kCity = 1;    // in G
-constexpr int kState = 1;   // in B
-constexpr int kZip = 8;     // in D
-
 // The filer signs the declaration for someone else, who claims the dependent.
 void FillDeclarationForAnother(Page& page, const Block& ret) {
   constexpr int kDependentName = 121, kClaimantName = 122, kClaimantAddress = 123;  // in H
@@ -30,7 +24,7 @@ void FillDeclarationForAnother(Page& page, const Block& ret) {
   page.Put(5, ret.H(kClaimantName));
   page.Put(6, ret.H(kClaimantAddress));
   page.Put(7, ret.HeaderText(header::kTaxpayerSsn));
-  page.Put(8, ret.H(kStreet));
+  page.Put(8, ret.H(contact::kStreet));
   page.Put(9, ret.HeaderText(header::kCityStateZip));
 }
 
@@ -38,31 +32,34 @@ void PutExtendedDueDate(Page& page, int field, std::string_view date) {
   if (!Present(date)) return page.Put(field, "October 15");
   const std::string month = Left(date, 2);
   if (!IsDigit(First(Right(month, 1))) || month < "01" || month > "12") return;
-  page.Put(field,
-           TrimRight(MonthName(DateToDay(month + "0195"))) + " " + IntText(IntOf(Mid(date, 3, 2))));
+  const int first_of_month = DateToDay(month + "0195");
+  page.Put(field, TrimRight(MonthName(first_of_month)) + " " + IntText(IntOf(Mid(date, 3, 2))));
 }
 
 // Where the IRS sends its answer.
 void FillReturnAddress(Page& page, const Block& ret) {
-  constexpr int kGoesToFirm = 537;  // in A
+  constexpr int kGoesToFirm = 537;                     // in A
+  constexpr int kName = 152, kStreet = 153;            // in H
+  constexpr int kCity = 100, kState = 71, kZip = 364;  // in G, B and D
   if (IsY(ret.A(kGoesToFirm))) {
     page.Put(20, ret.SetupFields(setup::kFirm));
     page.Put(21, ret.SetupFields(setup::kAddress));
     page.Put(22, Csz(ret.SetupFields(setup::kCity), ret.SetupFields(setup::kState),
                      ret.SetupFields(setup::kZip)));
   } else {
-    page.Put(20, ret.H(152));
-    page.Put(21, ret.H(153));
-    page.Put(22, Csz(ret.G(100), ret.B(71), ret.D(364)));
+    page.Put(20, ret.H(kName));
+    page.Put(21, ret.H(kStreet));
+    page.Put(22, Csz(ret.G(kCity), ret.B(kState), ret.D(kZip)));
   }
 }
 
-void FillTips(Page& page, Amount medicare_only_tips, std::string_view text,
-              std::string_view screen) {
-  page.WriteInIfNonZero(13, {"1.45% tips", medicare_only_tips}, 20);
-  page.PutIf(Present(text), 21, text);
-  page.SuppList(screen);
-}
+// The taxpayer's Form 4137, and the spouse's.
+struct TipsForm {
+  int medicare_only_tips;  // of Amounts
+  int text;                // in E
+  std::string_view screen;
+};
+constexpr TipsForm kTipsForms[] = {{3804, 88, "41371"}, {3809, 89, "41372"}};
 
 }  // namespace
 
@@ -70,9 +67,9 @@ void FillForm2120(Page& page, const Block& ret) {
   constexpr int kFilerClaimsDependent = 17;  // in A
   if (page.instance() < 1 || page.instance() > kSupportDeclarations) return;
   page.Put(3, ret.TaxYear);
-  page.Put(6, TrimRight(ret.H(kStreet)) + " " +
-                  CszLimit(TrimRight(ret.G(kCity)), TrimRight(ret.B(kState)),
-                           TrimRight(ret.D(kZip)), 35));
+  page.Put(6, TrimRight(ret.H(contact::kStreet)) + " " +
+                  CszLimit(TrimRight(ret.G(contact::kCity)), TrimRight(ret.B(contact::kState)),
+                           TrimRight(ret.D(contact::kZip)), 35));
   if (page.instance() == 1 && IsN(ret.A(kFilerClaimsDependent))) {
     FillDeclarationForAnother(page, ret);
   }
@@ -91,8 +88,11 @@ void FillForm2688(Page& page, const Block& ret) {
 }
 
 void FillForm4137(Page& page, const Block& ret) {
-  if (page.instance() == 1) FillTips(page, ret.Amounts(3804), ret.E(88), "41371");
-  if (page.instance() == 2) FillTips(page, ret.Amounts(3809), ret.E(89), "41372");
+  const TipsForm* form = InstanceOf(page, kTipsForms);
+  if (form == nullptr) return;
+  page.WriteInIfNonZero(13, {"1.45% tips", ret.Amounts(form->medicare_only_tips)}, 20);
+  page.PutIf(Present(ret.E(form->text)), 21, ret.E(form->text));
+  page.SuppList(form->screen);
 }
 
 }  // namespace tax95

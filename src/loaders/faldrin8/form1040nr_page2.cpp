@@ -15,8 +15,9 @@ void FillCredits(Page& page, const Block& ret) {
                .form_3800 = 23,
                .form_8396 = 24,
                .form_8801 = 25});
-  if (ret.Amounts(kSpecifiedCredits) > 0)
+  if (ret.Amounts(kSpecifiedCredits) > 0) {
     NameCreditForms(page, ret, {.box = 26, .form_numbers = 27});
+  }
   WriteInOtherCredits(page, ret, 29);
 }
 

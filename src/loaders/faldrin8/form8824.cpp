@@ -94,12 +94,14 @@ void FillForm8824ConflictSale(Page& page, const Block& ret) {
   FormRecords exchanges(page.ctx(), form::k8824, kFormScan);
   if (!LoadExchange(page, exchanges) || EndsAtRelatedPartyTest(ret)) return;
   const FiguredLines lines = FigureCopy(page, ret, exchanges);
-  if (lines.sale || !IsY(ret.A(kHasConflictSale))) {
-    return FillPartIV(page, lines.sale.value_or(ConflictSaleLines{}));
+  // The answer is now the copy's own, which need not be the one the page arrived with.
+  const bool replacement_is_below_basis = IsY(ret.A(kHasConflictSale)) && !lines.sale;
+  if (replacement_is_below_basis) {
+    PutExchangeLines(page.ctx().block.Amounts, lines.exchange);
+    page.EmptyRange(3, 17);
+  } else {
+    FillPartIV(page, lines.sale.value_or(ConflictSaleLines{}));
   }
-  // The replacement cost less than the basis of what was sold.
-  PutExchangeLines(page.ctx().block.Amounts, lines.exchange);
-  page.EmptyRange(3, 17);
 }
 
 }  // namespace tax95

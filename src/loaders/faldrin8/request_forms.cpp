@@ -1,4 +1,5 @@
 // FALDRIN8: the forms that ask something of the IRS: Forms 8822 and 9465, and the page "8888".
+#include "calc/settlement.h"
 #include "loaders/faldrin8/pages.h"
 #include "loaders/frame/filer_blocks.h"
 #include "shared/answers.h"
@@ -23,12 +24,9 @@ void PutReturnForm(Page& page, const Block& ret, int field) {
 }
 
 void PutAmountOwed(Page& page, const Block& ret, int field) {
-  constexpr int kTypedAmount = 583;    // in C
-  constexpr int kIsNonresident = 609;  // in A
-  constexpr int kOwedOnForm1040NR = 1410;
+  constexpr int kTypedAmount = 583;  // in C
   if (!IsBlank(ret.C(kTypedAmount))) return page.Put(field, ret.C(kTypedAmount));
-  page.PutWithSignBlank(
-      field, ret.Amounts(IsY(ret.A(kIsNonresident)) ? kOwedOnForm1040NR : amount::kAmountOwed));
+  page.PutWithSignBlank(field, ret.Amounts(SettlementOf(ret).owed));
 }
 
 std::string_view OrdinalSuffix(std::string_view day) {
@@ -41,27 +39,46 @@ void MarkWideBox(Page& page, char answer, std::string_view choices, int first_bo
   for (int box = first_box; const char choice : choices) page.PutIf(answer == choice, box++, "XX");
 }
 
+// Form 8822: the kinds of return that the change of address affects.
+void MarkAffectedReturns(Page& page, const Block& ret) {
+  constexpr int kIncomeTax = 60, kNowLivesApart = 61, kHouseholdTax = 62,
+                kGiftOrEstateTax = 63;                   // in A
+  constexpr int kEmployerEin = 366, kDecedentSsn = 370;  // in D
+  constexpr int kDecedentName = 264;                     // in G
+  if (IsYes(ret.A(kIncomeTax))) {
+    page.Mark(1);
+    page.MarkIf(IsYes(ret.A(kNowLivesApart)), 2);
+  }
+  if (IsYes(ret.A(kHouseholdTax))) {
+    page.Mark(3);
+    page.Put(4, ret.D(kEmployerEin));
+  }
+  if (IsYes(ret.A(kGiftOrEstateTax))) {
+    page.Mark(5);
+    page.Put(6, ret.G(kDecedentName));
+    page.Put(7, ret.D(kDecedentSsn));
+  }
+}
+
+struct CityLine {
+  int city, state, zip;  // in H, B and D
+
+  std::string Text(const Block& ret) const { return Csz(ret.H(city), ret.B(state), ret.D(zip)); }
+};
+constexpr CityLine kOldCity{132, 26, 367}, kSpousesOldCity{134, 27, 368}, kNewCity{136, 28, 369};
+constexpr int kNewStreet = 135;  // in H
+
 }  // namespace
 
 // Change of address.
 void FillForm8822(Page& page, const Block& ret) {
-  page.MarkIf(IsYes(ret.A(60)), 1);
-  page.MarkIf(IsYes(ret.A(60)) && IsYes(ret.A(61)), 2);
-  if (IsYes(ret.A(62))) {
-    page.Mark(3);
-    page.Put(4, ret.D(366));
-  }
-  if (IsYes(ret.A(63))) {
-    page.Mark(5);
-    page.Put(6, ret.G(264));
-    page.Put(7, ret.D(370));
-  }
+  MarkAffectedReturns(page, ret);
   PutSpouseIfJoint(page, ret, 10);
-  page.Put(14, Csz(ret.H(132), ret.B(26), ret.D(367)));
-  page.Put(17, Csz(ret.H(134), ret.B(27), ret.D(368)));
+  page.Put(14, kOldCity.Text(ret));
+  page.Put(17, kSpousesOldCity.Text(ret));
   // The new address is the return's, unless another was typed.
-  if (Present(ret.H(135))) return page.Put(20, Csz(ret.H(136), ret.B(28), ret.D(369)));
-  page.Put(19, ret.H(1));
+  if (Present(ret.H(kNewStreet))) return page.Put(20, kNewCity.Text(ret));
+  page.Put(19, ret.H(contact::kStreet));
   page.Put(20, ret.HeaderText(header::kCityStateZip));
 }
 
@@ -72,22 +89,27 @@ void FillForm8888(Page& page, const Block& ret) {
 
 // Installment agreement request.
 void FillForm9465(Page& page, const Block& ret) {
+  constexpr int kAddressIsNew = 280;                              // in A
+  constexpr int kPaymentDay = 69;                                 // in B
+  constexpr int kFirstTypedPhone = 418, kSecondTypedPhone = 416;  // in D
+  constexpr int kFirstZip = 280, kSecondZip = 281;                // in D
+  constexpr int kCity = 166;                                      // in G
   constexpr int kLongestCityWithComma = 18;
   PutSpouseIfJoint(page, ret, 3);
-  page.MarkIf(IsY(ret.A(280)), 9);
-  PutFirstFilled(page, 10, ret.D(418), ret.D(255));
-  PutFirstFilled(page, 12, ret.D(416), ret.D(9));
+  page.MarkIf(IsY(ret.A(kAddressIsNew)), 9);
+  PutFirstFilled(page, 10, ret.D(kFirstTypedPhone), ret.D(contact::kOtherPhone));
+  PutFirstFilled(page, 12, ret.D(kSecondTypedPhone), ret.D(contact::kPhone));
 
-  const std::string city = TrimRight(ret.G(166));
+  const std::string city = TrimRight(ret.G(kCity));
   page.PutIf(Length(city) <= kLongestCityWithComma, 19, city + ",");
-  page.Put(21, InDash(ret.D(280), 'Z'));
+  page.Put(21, InDash(ret.D(kFirstZip), 'Z'));
   page.Put(22, page.Text(22) + ",");
-  page.Put(24, InDash(ret.D(281), 'Z'));
+  page.Put(24, InDash(ret.D(kSecondZip), 'Z'));
 
   PutReturnForm(page, ret, 25);
   page.Put(26, "19" + std::string(ret.TaxYear));
   PutAmountOwed(page, ret, 27);
-  const std::string payment_day = TrimRight(ret.B(69));
+  const std::string payment_day = TrimRight(ret.B(kPaymentDay));
   page.PutIf(!payment_day.empty(), 31, OrdinalSuffix(payment_day));
   page.SuppList("9465");
 }

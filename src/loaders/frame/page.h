@@ -79,4 +79,11 @@ class Page {
   Context& ctx_;
 };
 
+// The row of `instances` for the form being printed; null when the return can hold no such form.
+template <typename Instance, int Count>
+const Instance* InstanceOf(const Page& page, const Instance (&instances)[Count]) {
+  const int instance = page.instance();
+  return instance >= 1 && instance <= Count ? &instances[instance - 1] : nullptr;
+}
+
 }  // namespace tax95

@@ -1,4 +1,4 @@
-// The lists that Forms 4835 and 8586 share with their statements. The credits that flow through to
+// What Forms 2210, 4835 and 8586 share with their statements. The credits that flow through to
 // Form 8586 are in k1_shares.h.
 #pragma once
 
@@ -21,11 +21,9 @@ std::vector<std::string> BuildingNumbers(const Block& ret);
 // Whether any is typed, even among the further ones that were not asked for.
 bool HasBuildingNumber(const Block& ret);
 
-// What decides on the explanation of a waiver request.
-namespace form2210 {
-constexpr int kFilesForm2210F = 242;  // in A: farmers and fishermen
-constexpr int kWaivedPenalty = 524;   // in C
-constexpr int kPenalty = 585;         // by the short method, or on Form 2210-F
-}  // namespace form2210
+// Whether there is a penalty to waive: an underpayment of a dollar or more for the year (the short
+// method and Form 2210-F), or in one of the installments of the regular method.
+bool HasYearUnderpayment(const Block& ret);
+bool HasInstallmentUnderpayment(const Block& ret);
 
 }  // namespace tax95

@@ -1,6 +1,7 @@
 // TESTSUP9, PRTSUP9: statements 54 to 63.
 #include <algorithm>
 
+#include "calc/form2210.h"
 #include "loaders/statements/additional_form_lists.h"
 #include "loaders/statements/foreign_accounts.h"
 #include "loaders/statements/gain_statements.h"
@@ -16,6 +17,7 @@ namespace {
 
 // What a statement without a total needs beside its lines.
 constexpr int kShortAllowance = 4;
+constexpr int kRoomForOne = 1;
 
 // Form 4835.
 constexpr EntryRows kFarmRentalExpenses{'E', 64, 993, 6};
@@ -31,11 +33,7 @@ constexpr int kBuildingRoom = 4;
 constexpr int kFlowThroughCreditCount = 1446;
 
 // Forms 2210 and 2210-F.
-using form2210::kFilesForm2210F;
-using form2210::kPenalty;
-using form2210::kWaivedPenalty;
 constexpr int kWaiverExplanation[] = {28, 52};  // in H
-constexpr int kPenalties[] = {kPenalty, 4008, 4042, 4076, 4102};
 
 // Form 1116.
 constexpr int kHasForeignDeductions = 187;  // in A
@@ -68,7 +66,7 @@ bool TestBuildings(Context& ctx, int number) {
 
 bool TestFlowThroughCredits(Context& ctx, int number) {
   const int count = ToInt16(ctx.block.Amounts(kFlowThroughCreditCount));
-  return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
+  return WriteStatementIf(count > kRoomForOne, ctx, number, [&](Statement& out) {
     out.KeepTogether(count + kUsualAllowance);
     out.Title({"Form 8586", "Line 5 - Credits From Flow-Through Entities", "",
                "EIN #                                                        Credit Amount"});
@@ -88,16 +86,14 @@ struct WaiverRequest {
 };
 
 WaiverRequest Form2210Waiver(const Block& ret) {
-  const bool has_penalty = std::ranges::any_of(
-      kPenalties, [&](int number) { return RoundsToNonZero(ret.Amounts(number)); });
-  return {"Form 2210", Present(ret.C(kWaivedPenalty)) && has_penalty,
+  const bool has_penalty = HasYearUnderpayment(ret) || HasInstallmentUnderpayment(ret);
+  return {"Form 2210", Present(ret.C(form2210::kWaivedPenalty)) && has_penalty,
           [](std::string_view line) { return !IsBlank(line); }};
 }
 
 WaiverRequest Form2210FWaiver(const Block& ret) {
   return {"Form 2210F",
-          IsY(ret.A(kFilesForm2210F)) && NotBlank(ret.C(kWaivedPenalty)) &&
-              RoundsToNonZero(ret.Amounts(kPenalty)),
+          IsY(ret.A(form2210::kFilesForm2210F)) && NotBlank(ret.C(form2210::kWaivedPenalty)) && HasYearUnderpayment(ret),
           Present};
 }
 
@@ -117,7 +113,7 @@ bool TestForeignDeductions(Context& ctx, int number) {
   EntryCollector list(ctx.block, Present);
   if (IsY(ctx.block.A(kHasForeignDeductions))) list.AddRows(kForeignDeductions);
   const int count = static_cast<int>(list.entries().size());
-  return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
+  return WriteStatementIf(count > kRoomForOne, ctx, number, [&](Statement& out) {
     out.KeepTogether(count + kUsualAllowance);
     out.Title({"Form 1116", "Line 3b - Other Deductions", "",
                "Description                                                        Amount "});
@@ -154,6 +150,16 @@ std::vector<std::string> BuildingNumbers(const Block& ret) {
 bool HasBuildingNumber(const Block& ret) {
   return CountFilled(ret.D, kBuildings.lower, kBuildings.upper) > 0 ||
          CountFilled(ret.D, kMoreBuildings.lower, kMoreBuildings.upper) > 0;
+}
+
+bool HasYearUnderpayment(const Block& ret) {
+  return RoundsToNonZero(ret.Amounts(form2210::kYearUnderpayment));
+}
+
+bool HasInstallmentUnderpayment(const Block& ret) {
+  return std::ranges::any_of(form2210::kColumns, [&](int column) {
+    return RoundsToNonZero(ret.Amounts(column + form2210::kUnderpayment));
+  });
 }
 
 bool TestSup9(Context& ctx, int number) {

@@ -1,6 +1,7 @@
 #include "loaders/faldrin3/loader3.h"
 #include "support/list_items.h"
 #include "support/page_cases.h"
+#include "support/statement_order.h"
 
 namespace tax95 {
 namespace {
@@ -161,6 +162,25 @@ TEST_F(ScheduleE, ALongTableRepeatsItsTitleAndKeepsTheTotalsWithTheLastRow) {
   EXPECT_EQ(lines.at(lines.size() - 10), "Schedule E page 2");
   EXPECT_THAT(std::vector(lines.end() - 4, lines.end()),
               ElementsAre(" 44.", StartsWith("          ---"), "", StartsWith("          ===")));
+}
+
+TEST_F(ScheduleE, AnEstateWithoutANameStillShowsTheTotalsOfPartIII) {
+  AddForm(form::kK1, "A1290 H93", {{"E", ""}});
+  LoadPage(Loader3Main, "SCHEC", 1);
+  for (const int field : {3, 9, 15, 21, 27}) block.FieldText(field) = " ";
+  for (const int field : {68, 85}) block.FieldText(field) = "";
+  for (const int field : {63, 82, 90}) block.FieldAttr(field) = "z";
+  Loader3Main(ctx);
+  EXPECT_EQ(block.FieldAttr(63), "z");
+  EXPECT_EQ(block.FieldAttr(82), "");
+  EXPECT_EQ(block.FieldAttr(90), "z");
+}
+
+TEST_F(ScheduleE, EachPropertyWritesItsOwnLists) {
+  AddForm(form::kScheduleE, {{{"A1003", "Y"}, {"C2391", "5"}}, {{"A1003", "Y"}}});
+  ItemizeLines(*this, {{"SCHE", {4, 5, 6, 7, 11}}, {"SCHE1", {15, 16, 19}}}, form::kScheduleE);
+  LoadPage(Loader3Main, "SCHEB", 1);
+  EXPECT_EQ(TakeStatementOrder(*this), "SCHE:5, SCHE:6, SCHE1:15, Line 18, SCHE1:19, SCHE:11");
 }
 
 }  // namespace

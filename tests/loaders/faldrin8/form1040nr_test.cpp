@@ -2,6 +2,7 @@
 #include "loaders/faldrin8/loader8.h"
 #include "support/list_items.h"
 #include "support/page_cases.h"
+#include "support/statement_order.h"
 
 namespace tax95 {
 namespace {
@@ -216,6 +217,16 @@ TEST(Form1040NR, Page5) {
                     .cells = {{"B49", "12"}},
                     .expected = {{67, kLeftAlone}}},
                });
+}
+
+TEST(Form1040NR, ListsFollowTheLinesOfTheForm) {
+  TestReturn ret;
+  ret.block.ReturnFormType = kReturn1040NR;
+  ItemizeLines(ret, {{"10403", {4, 5, 11, 12}}, {"10404", {7, 8, 11, 20, 22}}, {"10405", {1}}, {"10406", {4, 5, 11}}, {"IRA", {1}}, {"IRA1", {1}}, {"NR1", {1, 2, 3, 8}}});
+  ret.LoadPage(Loader8Main, "40NR", 1);
+  EXPECT_EQ(TakeStatementOrder(ret), "10403:4, IRA:1, 10403:5, 10403:11, 10404:7, 10404:11, IRA1:1, NR1:1, 10404:22");
+  ret.LoadPage(Loader8Main, "40NR", 2);
+  EXPECT_EQ(TakeStatementOrder(ret), "10405:1, NR1:2, 10406:4, NR1:3, 10406:5");
 }
 
 }  // namespace
