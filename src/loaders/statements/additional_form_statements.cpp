@@ -93,7 +93,8 @@ WaiverRequest Form2210Waiver(const Block& ret) {
 
 WaiverRequest Form2210FWaiver(const Block& ret) {
   return {"Form 2210F",
-          IsY(ret.A(form2210::kFilesForm2210F)) && NotBlank(ret.C(form2210::kWaivedPenalty)) && HasYearUnderpayment(ret),
+          IsY(ret.A(form2210::kFilesForm2210F)) && NotBlank(ret.C(form2210::kWaivedPenalty)) &&
+              HasYearUnderpayment(ret),
           Present};
 }
 

@@ -255,14 +255,19 @@ TEST(Loader3, ShortForms) {
 TEST(Loader3, ListsFollowTheLinesOfTheForm) {
   TestReturn ret;
   for (const int cell : {2497, 2498, 2499, 2500, 2034, 1793, 1578}) ret.block.C.Set(cell, "1");
-  ItemizeLines(ret, {{"SCHF1", {1}}, {"SCHF2", {9}}, {"SCHF3", {4, 5, 6, 7, 27, 28, 29}}}, form::kScheduleF);
+  ItemizeLines(ret, {{"SCHF1", {1}}, {"SCHF2", {9}}, {"SCHF3", {4, 5, 6, 7, 27, 28, 29}}},
+               form::kScheduleF);
   ret.LoadPage(Loader3Main, "SCHF", 1);
-  EXPECT_EQ(TakeStatementOrder(ret), "SCHF2:9, SCHF3:4, SCHF3:7, SCHF3:27, Line 34, SCHF3:29, SCHF1:1");
+  EXPECT_EQ(TakeStatementOrder(ret),
+            "SCHF2:9, SCHF3:4, SCHF3:7, SCHF3:27, Line 34, SCHF3:29, SCHF1:1");
 
   ret.Set({{"A187", "Y"}, {"C2533", "1"}, {"C2537", "2"}});
-  ItemizeLines(ret, {{"1116GEN", {3, 4, 5, 6, 7, 9, 10}}, {"1116GENA", {1}}, {"11161", {1}}, {"11162", {1}}});
+  ItemizeLines(
+      ret,
+      {{"1116GEN", {3, 4, 5, 6, 7, 9, 10}}, {"1116GENA", {1}}, {"11161", {1}}, {"11162", {1}}});
   ret.LoadPage(Loader3Main, "1116", 1, 1, 1);
-  EXPECT_EQ(TakeStatementOrder(ret), "1116GEN:3, Line 3b, 1116GEN:5, 11161:1, 1116GEN:7, 1116GEN:9, 1116GENA:1");
+  EXPECT_EQ(TakeStatementOrder(ret),
+            "1116GEN:3, Line 3b, 1116GEN:5, 11161:1, 1116GEN:7, 1116GEN:9, 1116GENA:1");
   ret.LoadPage(Loader3Main, "1116", 1, 1, 2);
   EXPECT_EQ(TakeStatementOrder(ret), "11162:1");
 }

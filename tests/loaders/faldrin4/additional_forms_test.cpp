@@ -313,7 +313,8 @@ TEST_F(Loader4, CareProvidersComeBeforeTheListsOfForm2441) {
   Set({{"C432", "1"}, {"C433", "1"}, {"C441", "1"}, {"A245", "1"}});
   ItemizeLines(*this, {{"2441", {19, 20, 27, 28}}, {"2441A", {1}}, {"2441B", {1}}, {"2441C", {1}}});
   LoadPage(Loader4Main, "2441", 1);
-  EXPECT_EQ(TakeStatementOrder(*this), "Line 1, 2441A:1, 2441:19, 2441B:1, 2441:20, 2441:27, 2441C:1");
+  EXPECT_EQ(TakeStatementOrder(*this),
+            "Line 1, 2441A:1, 2441:19, 2441B:1, 2441:20, 2441:27, 2441C:1");
 }
 
 }  // namespace

@@ -222,9 +222,16 @@ TEST(Form1040NR, Page5) {
 TEST(Form1040NR, ListsFollowTheLinesOfTheForm) {
   TestReturn ret;
   ret.block.ReturnFormType = kReturn1040NR;
-  ItemizeLines(ret, {{"10403", {4, 5, 11, 12}}, {"10404", {7, 8, 11, 20, 22}}, {"10405", {1}}, {"10406", {4, 5, 11}}, {"IRA", {1}}, {"IRA1", {1}}, {"NR1", {1, 2, 3, 8}}});
+  ItemizeLines(ret, {{"10403", {4, 5, 11, 12}},
+                     {"10404", {7, 8, 11, 20, 22}},
+                     {"10405", {1}},
+                     {"10406", {4, 5, 11}},
+                     {"IRA", {1}},
+                     {"IRA1", {1}},
+                     {"NR1", {1, 2, 3, 8}}});
   ret.LoadPage(Loader8Main, "40NR", 1);
-  EXPECT_EQ(TakeStatementOrder(ret), "10403:4, IRA:1, 10403:5, 10403:11, 10404:7, 10404:11, IRA1:1, NR1:1, 10404:22");
+  EXPECT_EQ(TakeStatementOrder(ret),
+            "10403:4, IRA:1, 10403:5, 10403:11, 10404:7, 10404:11, IRA1:1, NR1:1, 10404:22");
   ret.LoadPage(Loader8Main, "40NR", 2);
   EXPECT_EQ(TakeStatementOrder(ret), "10405:1, NR1:2, 10406:4, NR1:3, 10406:5");
 }
