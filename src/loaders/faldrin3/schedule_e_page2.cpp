@@ -5,6 +5,7 @@
 #include "loaders/faldrin3/pages.h"
 #include "loaders/statements/k1_shares.h"
 #include "loaders/statements/need_tests.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 namespace {
@@ -16,7 +17,6 @@ constexpr std::array kEstateRows{66, 68};  // Part III
 constexpr int kEstateAmounts = 70;
 constexpr int kRemicName = 85;  // Part IV
 constexpr int kTotalField = 92;
-constexpr int kNonpassiveRentals = 344;  // of Amounts
 
 struct ScreenLines {
   std::string_view screen;
@@ -100,7 +100,7 @@ void ShowTotals(Page& page, const Block& ret) {
   show_if(is_written(kRemicName), {90});
   show_if(HasFormFile(page.ctx(), form::k4835), {91, 93});
   if (any_part) page.DropFirstAttribute(kTotalField);
-  if (ret.Amounts(kNonpassiveRentals) != 0) page.DropFirstAttribute(kTotalField);
+  if (ret.Amounts(passive::kNonpassiveRentals) != 0) page.DropFirstAttribute(kTotalField);
 }
 
 }  // namespace
