@@ -64,8 +64,7 @@ Amount EqualShare(Amount total, int first_voucher) {
 
 // Form 1040NR has six statuses: two single, three married and the qualifying widow(er).
 int NonresidentRateStatus(const Block& ret) {
-  constexpr int kNonresidentStatus = 1149;
-  const Amount status = ret.Amounts(kNonresidentStatus);
+  const Amount status = ret.Amounts(amount::kNonresidentStatus);
   if (status >= 3 && status <= 5) return kMarriedSeparate;
   return status == 6 ? kMarriedJoint : kSingle;
 }

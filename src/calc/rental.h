@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shared/block.h"
+#include "shared/passive_lines.h"
 
 namespace tax95 {
 
@@ -49,8 +50,8 @@ constexpr int kPriorDepreciation = 1784;
 constexpr int kPriorExpenses = 1785;
 
 // Each property has its own of these: add its number.
-constexpr int kResult = 2000;
-constexpr int kDeductibleLoss = 2100;
+constexpr int kResult = passive::kScheduleEAmounts.current;
+constexpr int kDeductibleLoss = passive::kScheduleEAmounts.allowed;
 constexpr int kAmortization = 3000;
 }  // namespace rental_amount
 

@@ -64,6 +64,11 @@ constexpr int kStatutoryEmployeeWages = 469;
 // The dependent care benefits that are left out of the wages.
 constexpr int kExcludedCareBenefits = 673;
 
+// The items that come through Schedules K-1 and share one column of Schedule E, page 1.
+constexpr int kK1RentalCount = 1773, kK1RentalIncome = 1774;
+
+constexpr int kNonresidentStatus = 1149;  // the filing status of Form 1040NR, 1 to 6
+
 // From Form 5329.
 constexpr int kTaxpayerEarlyDistributionTax = 1231, kSpouseEarlyDistributionTax = 1256;
 }  // namespace amount

@@ -26,7 +26,7 @@ constexpr int kSpouseOccupation = 2;  // in E
 void FillNamesAndAddress(Page& page, const Block& ret) {
   PutDeceasedLine(page, ret, 1, WhenBothDied::kTaxpayersDate);
   page.PutIf(IsJoint(ret), 3, ret.HeaderText(header::kSpouseName));
-  page.Put(6, CszLimit(ret.G(1), ret.B(1), ret.D(8), 37));
+  page.Put(6, CszLimit(ret.G(contact::kCity), ret.B(contact::kState), ret.D(contact::kZip), 37));
   page.PutIf(IsJoint(ret), 7, ret.HeaderText(header::kSpouseSsn));
   MarkCampaignFund(page, ret, {.taxpayer = {8, 9}, .spouse = {10, 11}});
 }

@@ -17,15 +17,17 @@ namespace {
 using namespace rental_field;
 
 constexpr int kColumns = 3;
-constexpr int kMostProperties = 99;
-constexpr int kFirstFarmRentalResult = 3410, kLastFarmRentalResult = 3413;
+
+// The fifth farm rental is not looked at.
+constexpr int kFirstFarmRentalResult = passive::kForm4835Amounts.current + 1;
+constexpr int kLastFarmRentalResult = kFirstFarmRentalResult + 3;
 
 constexpr int kName = 52, kAlternateName = 234;         // in G
 constexpr int kLocation = 106;                          // in H
 constexpr int kDisposed = 1000, kDisposedFully = 1006;  // in A
 
 // The royalties that come through Schedules K-1 share one column.
-constexpr int kK1Count = 1773, kK1Income = 1774, kK1Expenses = 1110;
+constexpr int kK1Expenses = 1110;
 constexpr int kTypedK1Expenses = 1037;  // in C
 
 // A line's field is this plus the column, 1 to 3; its total, where it has one, is "column 4".
@@ -141,10 +143,10 @@ void SchEPropertyColumn(Page& page, const Block& ret, int column, bool all_fit) 
 }
 
 void FillK1Column(Page& page, const Block& ret, int column, bool stands_alone) {
-  const Amount income = ret.Amounts(kK1Income);
+  const Amount income = ret.Amounts(amount::kK1RentalIncome);
   const Amount expenses = ValOr(ret.C(kTypedK1Expenses), ret.Amounts(kK1Expenses));
   page.Put(NameField(column),
-           ret.Amounts(kK1Count) == 1 ? "From K1 attached" : "From K1's attached");
+           ret.Amounts(amount::kK1RentalCount) == 1 ? "From K1 attached" : "From K1's attached");
   page.Put(line::kRoyalties + column, income);
   page.Put(line::kOtherInterest + column, expenses);
   page.Put(line::kExpenses + column, expenses);
@@ -160,7 +162,8 @@ void FillK1Column(Page& page, const Block& ret, int column, bool stands_alone) {
 
 bool HasRentalResults(const Block& ret) {
   const auto any_property = [&](int base) {
-    return AnyNonZeroInRange(ret.Amounts, base + 1, base + kMostProperties);
+    return AnyNonZeroInRange(ret.Amounts, base + 1,
+                             base + passive::kScheduleEAmounts.most_instances);
   };
   return any_property(rental_amount::kResult) || any_property(rental_amount::kDeductibleLoss) ||
          AnyNonZeroInRange(ret.Amounts, kFirstFarmRentalResult, kLastFarmRentalResult);
@@ -168,7 +171,7 @@ bool HasRentalResults(const Block& ret) {
 
 void FillScheduleEPage1(Page& page, const Block& ret) {
   Block& block = page.ctx().block;
-  const bool has_k1_column = ret.Amounts(kK1Count) != 0;
+  const bool has_k1_column = ret.Amounts(amount::kK1RentalCount) != 0;
   FormRecords properties(page.ctx(), form::kScheduleE, kFormScan);
   if (!properties.exists() && !has_k1_column) return;
 

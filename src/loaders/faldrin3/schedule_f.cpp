@@ -6,6 +6,7 @@
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
 #include "shared/answers.h"
+#include "shared/passive_lines.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
@@ -24,8 +25,8 @@ constexpr NetProfitLine kNetProfit{.participates = kParticipates,
                                    .disposed = 1016,
                                    .disposed_fully = 1020,
                                    .not_at_risk = 2450,
-                                   .computed = 2400,
-                                   .allowed = 2500,
+                                   .computed = passive::kScheduleFAmounts.current,
+                                   .allowed = passive::kScheduleFAmounts.allowed,
                                    .limited_field = 66,
                                    .profit_field = 67,
                                    .disposition_field = 70,

@@ -14,7 +14,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kNonresidentStatus = 1149;  // of Amounts
 constexpr int kDependentRows[] = {34, 39, 43, 47, 52, 56};
 
 // An address abroad. Its three lines are every other field, as the two addresses stand side by
@@ -47,7 +46,7 @@ void FillAddress(Page& page, const Block& ret, const ForeignAddress& address) {
 
 void MarkStatusAndExemptions(Page& page, const Block& ret) {
   for (const StatusRow& row : kStatusRows) {
-    if (ret.Amounts(kNonresidentStatus) != row.status) continue;
+    if (ret.Amounts(amount::kNonresidentStatus) != row.status) continue;
     page.Mark(row.box);
     page.PutIf(row.status == kWidowStatus, 31, TrimRight(ret.B(kYearSpouseDied)));
     if (IsY(ret.A(answer::kTaxpayerIsClaimed))) return;

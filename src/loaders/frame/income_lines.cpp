@@ -83,7 +83,8 @@ void EmptyGrossIfFullyTaxable(Page& page, const Block& ret, GrossDistributionFie
 
 bool HasRentalsOrRoyalties(const Context& ctx) {
   const Block& ret = ctx.block;
-  return HasFormFile(ctx, form::kScheduleE) || RoundsToNonZero(ret.Amounts(1773)) ||
+  return HasFormFile(ctx, form::kScheduleE) ||
+         RoundsToNonZero(ret.Amounts(amount::kK1RentalCount)) ||
          (ret.Amounts(kFarmRentalIncome) != 0 && HasFormFile(ctx, form::k4835)) ||
          ret.Amounts(342) != 0 || CountFilled(ret.D, 324, 325) > 0 ||
          CountFilled(ret.C, 2429, 2431) > 0;
