@@ -323,6 +323,7 @@ TEST(SampleMasterListTest, EveryRuleHasOneRowAndEveryRowARule) {
       "E",    "WSB4", "SE",   "SEPM", "1116", "1310",   "2106", "2106EZ", "BUH",  "2120", "2120PM",
       "4137", "4684", "4797", "4972", "5329", "6252PM", "8271", "8283",   "8606", "8814", "8824",
       "DWKT", "WSA1", "WSA2", "WSA3", "WSA4", "WSA5",   "WSA6", "WSA7",   "WSA8", "WSA9", "WSB1"};
+  codes.insert("8803");  // no form of 1995, and its rule answers for any passive rental loss
   const auto rows = MasterRows("I00prt.dat");
   for (const auto& row : rows) codes.insert(row[1]);
   const std::vector<std::string_view> known = RequiredFormCodes();

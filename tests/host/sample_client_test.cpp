@@ -1,0 +1,117 @@
+// The sample client from end to end. install/clients/README.md works the figures out by hand.
+#include <filesystem>
+#include <regex>
+
+#include "sample_run/sample_run.h"
+#include "shared/form_selection.h"
+#include "shared/return_lines.h"
+
+namespace tax95 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
+  const std::regex expression(pattern);
+  return {std::sregex_token_iterator(text.begin(), text.end(), expression, 1), {}};
+}
+
+class SampleClient : public testing::Test, public SampleRun {
+ protected:
+  // What "make run" does. Its copy of the installation is the folder "run".
+  RunResult MakeRun() {
+    for (const char* folder : {"bin", "tools", "root"}) {
+      if (!Has(folder)) fs::create_symlink(Built(folder), PathOf(folder));
+    }
+    return Shell("'" + SourceFile("scripts/run-sample") + "' '" + root.path() + "'");
+  }
+
+  void Calculate() {
+    ASSERT_EQ(Tax95("ZORVA1 --client 5000123I --out return.json "
+                    "--block TAX95/SAMPLE/calculate-everything.json "
+                    "--block TAX95/SAMPLE/amounts-of-outside-passes.json")
+                  .out,
+              "next: ZORVA\n");
+  }
+};
+
+TEST_F(SampleClient, GoesFromLastYearToACheckedReturn) {
+  const RunResult run = MakeRun();
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, testing::ContainsRegex("Refund +973\n"));
+
+  const Block block = ReadBlock("run/return.json");
+  const std::pair<int, int> amounts[] = {{270, 2'500}, {1735, 125'600}, {1797, 12'200},
+                                         {77, 744},    {80, 25'144},    {85, 0},
+                                         {82, 973},    {84, 0},         {141, 11'527}};
+  for (const auto& [number, amount] : amounts) EXPECT_EQ(block.Amounts(number), amount) << number;
+  EXPECT_THAT(Read("run/TAX95/DATA/5000123I.P95"), HasSubstr("\"Y\",2800,0,"));
+
+  const std::string proof = Read("run/proof.txt");
+  EXPECT_THAT(Matches(proof, R"(\((.*)\), copy \d, page 1)"),
+              ElementsAre("1040", "SCHA", "SCHB", "SCHC", "SCHD", "SCHEB", "SE1", "ES", "4562",
+                          "4562", "DEPRE", "8582", "8582 WKS", "SUPPLE", "WSA4A", "WSB5", "CARRY",
+                          "2YR"));
+  EXPECT_THAT(proof, HasSubstr("Line 15 - Contributions by cash or check"));
+  EXPECT_THAT(proof, testing::ContainsRegex("Current Year Totals +31200 +0 +6074\n"));
+  EXPECT_THAT(proof, HasSubstr("55:  110248\n")) << "last year's adjusted gross income";
+
+  EXPECT_THAT(Matches(run.out, R"(\n +\* (.*))"),
+              ElementsAre(HasSubstr("dependent's social security number is missing"),
+                          HasSubstr("Medicare tax is not 1.45%"),
+                          HasSubstr("payer without an amount")));
+
+  for (const std::string& file : disk.FileList("DATA\\*.*")) {
+    EXPECT_EQ(Read("run/TAX95/DATA/" + file), Read("TAX95/DATA/" + file))
+        << "PRIOR and the build make the same " << file;
+  }
+}
+
+// The error window hands over to the same program as a good run does.
+TEST_F(SampleClient, TheRunFailsWhenAStepDoes) {
+  fs::create_directory(PathOf("root"));
+  for (const char* year : {"TAX94", "TAX95"}) fs::rename(PathOf(year), PathOf("root/") + year);
+  fs::remove(PathOf("root/TAX95/MORVEL95.dat"));
+  const RunResult run = MakeRun();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, HasSubstr("MORVEL reported an error"));
+}
+
+TEST_F(SampleClient, OthersTransferWithoutAClashAndOpen) {
+  Write("keys", "Enter\nEnter\nSpace\nDown\nSpace\nF10\nEnter\nEnter\nEnter\nF10\nN\nEsc\nEsc\n");
+  ASSERT_EQ(Tax95("PRIOR --keys keys").out, "next: MAIN\n");
+
+  ASSERT_EQ(Tax95("ZORVA1 --client 5000124I --out out.json").err, "");
+  const Block doe = ReadBlock();
+  EXPECT_EQ(TrimRight(doe.D(kTaxpayer.ssn)), "999000124");
+  EXPECT_EQ(doe.ReturnOptions(kTaxpayerAge), 27);
+  EXPECT_EQ(TrimRight(doe.D(97)), "3289") << "last year's tax";
+  EXPECT_TRUE(IsBlank(doe.C(2587))) << "last year's wages";
+  EXPECT_TRUE(IsFormTicked(doe, "B"));
+
+  ASSERT_EQ(Tax95("ZORVA1 --client 5000125I --out out.json").err, "");
+  EXPECT_EQ(TrimRight(ReadBlock().E(76)), "Example Pension");
+}
+
+// Every loader runs, on the sample's layouts, and hands back to the proof printer.
+TEST_F(SampleClient, PrintsWithEveryFormForced) {
+  Calculate();
+  std::string choices = R"({"AuxTableA": {"0": "F")";
+  for (int form = ReadBlock("return.json").AuxTableA.upper(); form > 0; --form) {
+    choices += ", \"" + std::to_string(form) + R"(": "F")";
+  }
+  const RunResult run = Tax95(
+      "IYEB --block return.json --block TAX95/SAMPLE/print-all-required.json --proof proof.txt",
+      choices + "}}");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "next: BATCH\n");
+
+  // A form of each of FALDRIN1 to FALDRIN8.
+  EXPECT_THAT(Matches(Read("proof.txt"), R"(\((.*)\), copy 1, page 1\n +\d+: )"),
+              testing::IsSupersetOf({"1040", "SCHC", "SCHEB", "2848", "4562", "8453", "2YR", "40NR"}));
+}
+
+}  // namespace
+}  // namespace tax95
