@@ -20,14 +20,6 @@ std::vector<std::string> Matches(const std::string& text, const std::string& pat
 
 class SampleClient : public testing::Test, public SampleRun {
  protected:
-  // What "make run" does. Its copy of the installation is the folder "run".
-  RunResult MakeRun() {
-    for (const char* folder : {"bin", "tools", "root"}) {
-      if (!Has(folder)) fs::create_symlink(Built(folder), PathOf(folder));
-    }
-    return Shell("'" + SourceFile("scripts/run-sample") + "' '" + root.path() + "'");
-  }
-
   void Calculate() {
     ASSERT_EQ(Tax95("ZORVA1 --client 5000123I --out return.json "
                     "--block TAX95/SAMPLE/calculate-everything.json "
@@ -50,18 +42,18 @@ TEST_F(SampleClient, GoesFromLastYearToACheckedReturn) {
   EXPECT_THAT(Read("run/TAX95/DATA/5000123I.P95"), HasSubstr("\"Y\",2800,0,"));
 
   const std::string proof = Read("run/proof.txt");
-  EXPECT_THAT(Matches(proof, R"(\((.*)\), copy \d, page 1)"),
-              ElementsAre("1040", "SCHA", "SCHB", "SCHC", "SCHD", "SCHEB", "SE1", "ES", "4562",
-                          "4562", "DEPRE", "8582", "8582 WKS", "SUPPLE", "WSA4A", "WSB5", "CARRY",
-                          "2YR"));
+  EXPECT_THAT(
+      Matches(proof, R"(\((.*)\), copy \d, page 1)"),
+      ElementsAre("1040", "SCHA", "SCHB", "SCHC", "SCHD", "SCHEB", "SE1", "ES", "4562", "4562",
+                  "DEPRE", "8582", "8582 WKS", "SUPPLE", "WSA4A", "WSB5", "CARRY", "2YR"));
   EXPECT_THAT(proof, HasSubstr("Line 15 - Contributions by cash or check"));
   EXPECT_THAT(proof, testing::ContainsRegex("Current Year Totals +31200 +0 +6074\n"));
   EXPECT_THAT(proof, HasSubstr("55:  110248\n")) << "last year's adjusted gross income";
 
-  EXPECT_THAT(Matches(run.out, R"(\n +\* (.*))"),
-              ElementsAre(HasSubstr("dependent's social security number is missing"),
-                          HasSubstr("Medicare tax is not 1.45%"),
-                          HasSubstr("payer without an amount")));
+  EXPECT_THAT(
+      Matches(run.out, R"(\n +\* (.*))"),
+      ElementsAre(HasSubstr("dependent's social security number is missing"),
+                  HasSubstr("Medicare tax is not 1.45%"), HasSubstr("payer without an amount")));
 
   for (const std::string& file : disk.FileList("DATA\\*.*")) {
     EXPECT_EQ(Read("run/TAX95/DATA/" + file), Read("TAX95/DATA/" + file))
@@ -80,7 +72,7 @@ TEST_F(SampleClient, TheRunFailsWhenAStepDoes) {
 }
 
 TEST_F(SampleClient, OthersTransferWithoutAClashAndOpen) {
-  Write("keys", "Enter\nEnter\nSpace\nDown\nSpace\nF10\nEnter\nEnter\nEnter\nF10\nN\nEsc\nEsc\n");
+  Write("keys", "Enter\nEnter\nSpace\nSpace\nF10\nEnter\nEnter\nEnter\nF10\nN\nEsc\nEsc\n");
   ASSERT_EQ(Tax95("PRIOR --keys keys").out, "next: MAIN\n");
 
   ASSERT_EQ(Tax95("ZORVA1 --client 5000124I --out out.json").err, "");
@@ -109,8 +101,9 @@ TEST_F(SampleClient, PrintsWithEveryFormForced) {
   EXPECT_EQ(run.out, "next: BATCH\n");
 
   // A form of each of FALDRIN1 to FALDRIN8.
-  EXPECT_THAT(Matches(Read("proof.txt"), R"(\((.*)\), copy 1, page 1\n +\d+: )"),
-              testing::IsSupersetOf({"1040", "SCHC", "SCHEB", "2848", "4562", "8453", "2YR", "40NR"}));
+  EXPECT_THAT(
+      Matches(Read("proof.txt"), R"(\((.*)\), copy 1, page 1\n +\d+: )"),
+      testing::IsSupersetOf({"1040", "SCHC", "SCHEB", "2848", "4562", "8453", "2YR", "40NR"}));
 }
 
 }  // namespace

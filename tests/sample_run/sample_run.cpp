@@ -42,6 +42,13 @@ RunResult SampleRun::Shell(const std::string& command) {
   return {WEXITSTATUS(status), ReadHostFile(out), ReadHostFile(err)};
 }
 
+RunResult SampleRun::MakeRun() {
+  for (const char* folder : {"bin", "tools", "root"}) {
+    if (!Has(folder)) fs::create_symlink(Built(folder), PathOf(folder));
+  }
+  return Shell("'" TAX95_SOURCE_DIR "/scripts/run-sample' '" + root.path() + "'");
+}
+
 void SampleRun::InstallScript(const std::string& program, const std::string& script) {
   const std::string path = bin_.path() + "/" + program;
   WriteHostFile(path, "#!/bin/sh\n" + script + "\n");

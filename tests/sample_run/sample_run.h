@@ -25,6 +25,10 @@ class SampleRun {
   std::string Command(const std::string& arguments, std::string_view block_json = "{}");
   RunResult Shell(const std::string& command);
 
+  // What "make run" does. It copies the folder "root" (build/root, unless the test has made one) to
+  // "run" and works there.
+  RunResult MakeRun();
+
   // Puts a further executable beside ours: a shell script, or one of build/tools.
   void InstallScript(const std::string& program, const std::string& script);
   void InstallTool(const std::string& program, const std::string& tool);
