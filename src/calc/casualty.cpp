@@ -10,17 +10,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kSlots = 12;
-constexpr int kFieldsPerSlot = 5;
-
-struct SectionCells {
-  int first_description;  // in F
-  int casualty_date;      // in C, followed by the slots
-};
-constexpr SectionCells kPersonalCells{.first_description = 13, .casualty_date = 2717};
-constexpr SectionCells kBusinessCells{.first_description = 25, .casualty_date = 2778};
-constexpr int kFirstPropertyUse = 1164;  // in A
-
 constexpr int kLinesPerColumn = 4;
 constexpr int kPageTotals = 976;
 
@@ -45,8 +34,8 @@ CasualtyLines FigureLines(const CasualtyProperty& property, CasualtySection sect
 
 CasualtyProperty ReadSlot(const Block& block, CasualtySection section, int slot) {
   const bool is_business = section == CasualtySection::kBusiness;
-  const SectionCells& cells = is_business ? kBusinessCells : kPersonalCells;
-  const int first = cells.casualty_date + 1 + kFieldsPerSlot * slot;
+  const CasualtyCells& cells = is_business ? kBusinessCasualty : kPersonalCasualty;
+  const int first = cells.Acquired(slot);
   const int days_held = DaysBetween(Left(block.C(first), 6), Left(block.C(cells.casualty_date), 6));
   CasualtyProperty property{
       .description = block.F(cells.first_description + slot),
@@ -56,7 +45,7 @@ CasualtyProperty ReadSlot(const Block& block, CasualtySection section, int slot)
       .insurance = block.C(first + 2),
       .value_before = block.C(first + 3),
       .value_after = block.C(first + 4),
-      .income_producing = is_business && First(block.A(kFirstPropertyUse + slot)) == 'I',
+      .income_producing = is_business && First(block.A(kFirstCasualtyPropertyUse + slot)) == 'I',
       .term = days_held > DaysInTaxYear(block) ? Term::kLong : Term::kShort};
   property.lines = FigureLines(property, section);
   return property;
@@ -66,7 +55,7 @@ CasualtyProperty ReadSlot(const Block& block, CasualtySection section, int slot)
 
 std::vector<CasualtyProperty> ReadCasualtySlots(const Block& block, CasualtySection section) {
   std::vector<CasualtyProperty> slots;
-  for (int slot = 0; slot < kSlots; ++slot) slots.push_back(ReadSlot(block, section, slot));
+  for (int slot = 0; slot < kCasualtySlots; ++slot) slots.push_back(ReadSlot(block, section, slot));
   return slots;
 }
 

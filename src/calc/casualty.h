@@ -14,6 +14,19 @@ constexpr int kCasualtyColumns = 4;  // properties on a page
 
 enum class CasualtySection { kPersonal, kBusiness };
 
+// Where a record keeps the properties of its section. Slots count from 0.
+struct CasualtyCells {
+  int first_description;  // in F
+  int casualty_date;      // in C, followed by the slots
+
+  // The first of a slot's five: date acquired, basis, insurance, value before, value after.
+  constexpr int Acquired(int slot) const { return casualty_date + 1 + 5 * slot; }
+};
+constexpr CasualtyCells kPersonalCasualty{.first_description = 13, .casualty_date = 2717};
+constexpr CasualtyCells kBusinessCasualty{.first_description = 25, .casualty_date = 2778};
+constexpr int kCasualtySlots = 12;
+constexpr int kFirstCasualtyPropertyUse = 1164;  // in A; Section B only
+
 // "P" for Section A, "B" for Section B.
 inline char CasualtySectionLetter(const FormArrays& fields, int copy) {
   return First(fields.A(1153 + copy));

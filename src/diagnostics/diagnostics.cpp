@@ -45,7 +45,9 @@ const Editor* CallingEditor(const Block& block) {
   return editor == std::end(kEditors) ? nullptr : editor;
 }
 
+// An editor that saved no screen draws its own again.
 void RestoreEditorScreen(Console& console, const Array<int>& saved) {
+  if (!saved.Has(kFirstSavedCell)) return;
   ScreenImage image;
   for (int index = kFirstSavedCell; Cell & cell : image) {
     const int word = saved(index++);

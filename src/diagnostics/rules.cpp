@@ -23,7 +23,7 @@ constexpr Rule kRules[] = {
     {1, EitherBirthDateMissing},
     {3, FilersDateAfterTaxYear},
     {4, FilersQuestionsUnanswered},
-    {5, BlankThoughSetupAsks},
+    {5, BlankWithSeveralPreparers},
     {6, ExceedsAfterYes},
     {7, SpouseExceedsAfterYes},
     {8, AlimonyIncomplete},

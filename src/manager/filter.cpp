@@ -10,6 +10,10 @@ namespace {
 // A condition stores its operator as one digit.
 constexpr int kMostOperators = 9;
 
+// Where the two operators that take no value begin in the lists of dates and of descriptions.
+constexpr int kFirstBareDateOperator = 4;
+constexpr int kFirstBareDescriptionOperator = 1;
+
 constexpr auto kForEachPart = [](auto& filter, auto visit) {
   visit(filter.name);
   visit(filter.kind);
@@ -38,8 +42,11 @@ FilterRecord FilterRecord::FromBytes(std::string_view bytes) {
 std::string FilterRecord::Bytes() const { return BytesOfRecord(*this, kForEachPart); }
 
 bool TakesValue(int field_type, int operator_index) {
-  if (field_type == kDateType) return operator_index != 4 && operator_index != 5;
-  if (field_type == kDescriptionType) return operator_index != 1 && operator_index != 2;
+  const auto outside_pair = [&](int first) {
+    return operator_index != first && operator_index != first + 1;
+  };
+  if (field_type == kDateType) return outside_pair(kFirstBareDateOperator);
+  if (field_type == kDescriptionType) return outside_pair(kFirstBareDescriptionOperator);
   return field_type == kAmountType || field_type == kReturnLetterType;
 }
 

@@ -39,7 +39,7 @@ ScreenStatus ShowProgramScreen(Context& ctx, const ScreenLibrary& screens, int e
 void ShowScreenTitle(Context& ctx, int entry) {
   Block& block = ctx.block;
   block.ScreenTitle = IsY(block.SetupFields(kFirmAsTitleSetup))
-                          ? TrimRight(block.SetupFields(kFirmNameSetup))
+                          ? TrimRight(block.SetupFields(setup::kFirm))
                           : block.TitleCopy;
   if (entry == kScreenWithOwnTitle) ctx.console.ClearArea(kOwnTitle, block.NormalAttr);
   ctx.console.PrintAt(block.ScreenTitle, kTitleRow, kTitleMiddle - Length(block.ScreenTitle) / 2,

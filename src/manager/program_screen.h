@@ -3,12 +3,12 @@
 
 #include "platform/field_editor.h"
 #include "shared/context.h"
+#include "shared/practice.h"
 #include "shared/screen_library.h"
 
 namespace tax95 {
 
-// Elements of SetupFields.
-constexpr int kFirmNameSetup = 61;
+// Of SetupFields: "Y" puts the name of the firm in the title line.
 constexpr int kFirmAsTitleSetup = 78;
 
 ScreenStatus ShowProgramScreen(Context& ctx, const ScreenLibrary& screens, int entry);

@@ -53,7 +53,7 @@ void PreviewReport(Context& ctx, const ReportLayoutRecord& layout, const FieldLi
   console.ClearArea(kKeyLegend, ctx.block.NormalAttr);
 
   int row = kFirstTitleRow;
-  for (const std::string& title : {TrimText(ctx.block.SetupFields(kFirmNameSetup)),
+  for (const std::string& title : {TrimText(ctx.block.SetupFields(setup::kFirm)),
                                    ctx.clock.ShortDateText(), TrimText(layout.title)}) {
     console.PrintAt(title, row++, ToInt16((kRegularPageWidth - Length(title)) / 2.0 + 1), bright);
   }

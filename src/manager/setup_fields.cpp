@@ -7,13 +7,13 @@
 #include "platform/console.h"
 #include "platform/number_text.h"
 #include "shared/names.h"
+#include "shared/practice.h"
 #include "shared/status_line.h"
 
 namespace tax95 {
 namespace {
 
 constexpr int kInsertCodesSetup = 52;
-constexpr int kFirmStateSetup = 65;
 constexpr int kFirmStateCopySetup = 88;
 constexpr int kOtherStateSetups[] = {117, 120, 123};
 
@@ -93,7 +93,7 @@ bool CheckSetupEntry(Block& block, int element, SetupEntry& entry) {
     return true;
   }
   if (IsAmong(element, kOtherStateSetups)) return StateOK(entry.value);
-  if (element == kFirmStateSetup && entry.changed) {
+  if (element == setup::kState && entry.changed) {
     if (!StateOK(entry.value)) return false;
     block.UtilKeyCode = entry.value;
     block.SetupFields.Set(kFirmStateCopySetup, entry.value);

@@ -18,7 +18,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kSeveralPreparersSetup = 81;
 // Element 127 is asked only when element 126 is "4".
 constexpr int kDecidingSetup = 126;
 constexpr int kDependentSetup = 127;
@@ -179,11 +178,11 @@ class SetupScreen {
 
   void FollowUp(bool changed) {
     const int element = Field().Element;
-    if (element == kFirmAsTitleSetup || (element == kFirmNameSetup && changed)) {
+    if (element == kFirmAsTitleSetup || (element == setup::kFirm && changed)) {
       ShowScreenTitle(ctx_, entry_);
     }
     if (!IsY(Value())) return;
-    if (element == kSeveralPreparersSetup) EditPreparers();
+    if (element == setup::kSeveralPreparers) EditPreparers();
     if (const int detail = FollowUpScreenOf(element)) {
       const SavedScreen saved(ctx_.console);
       UtilFieldInput(ctx_, screens_, detail);
@@ -212,8 +211,9 @@ class SetupScreen {
   }
 
   void Step(int direction) {
+    const bool goes_round = !IsOnScreen(field_ + direction);
     StepOnce(direction);
-    if (!result_ && IsPassedOver()) StepOnce(direction);
+    if (!goes_round && IsPassedOver()) StepOnce(direction);
   }
 
   void StepOnce(int direction) {

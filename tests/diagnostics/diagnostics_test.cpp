@@ -157,6 +157,7 @@ TEST_F(DiagnosticsTest, AnEditorGetsItsScreenBackAfterAnEarlierReport) {
     EXPECT_EQ(console.CellAt(25, 80), (Cell{'A', 0xF0}));
     EXPECT_EQ(console.cursor(), (Cursor{12, code % 80, true}));
     saved->Erase();
+    EXPECT_EQ(Run({"Esc"}), program) << "without a saved screen";
   }
 }
 

@@ -73,7 +73,7 @@ TEST(SetupKeys, ReachTheRightField) {
       {5, "F6 Down", 4},  {5, "Tab Tab F5", 3}, {5, "Tab 4 F9 Tab", 4}, {5, "F8", 3},
       {5, "F8 F8 F8", 3}, {5, "F7", 5},         {-5, "Shift-F2", 2},    {7, "4 Tab", 127},
       {7, "3 Tab", 7},    {8, "PgUp", 48},      {8, "F9 F9 F9", 8},     {8, "PgDn", 88},
-      {48, "F10", 8},
+      {48, "F10", 8},     {9, "Up", 127},
   };
   for (const auto& [entry, keys, element] : cases) {
     Utility test;
@@ -81,6 +81,7 @@ TEST(SetupKeys, ReachTheRightField) {
     test.block.UtilFieldTable(2).SectionMark = test.block.UtilFieldTable(5).SectionMark = "Y";
     test.GiveScreen(1, {6});
     test.GiveScreen(7, {126, 127, 7});
+    test.GiveScreen(9, {126, 127});
     for (const int page : {8, 48, 88}) test.GiveScreen(page, {page});
     EXPECT_EQ(test.EditSetup(entry, keys + " x Esc"), 27);
     EXPECT_EQ(test.Element(element), "x") << entry << ": " << keys;

@@ -70,6 +70,18 @@ TEST_F(HelpTest, ReadsTheLineFeedThatFollowsAFullBuffer) {
   EXPECT_EQ(text.title, FitTo("Ports", 60));
 }
 
+// The packer refuses such a text, so the file is made by hand: one bucket, with the key "K".
+TEST_F(HelpTest, AnOverlongTextKeepsSixtyLinesAndItsTitle) {
+  std::string lines;
+  for (int line = 1; line <= 70; ++line) lines += FitTo(std::to_string(line), 60) + '\n';
+  disk.WriteFile("LONG.HLP",
+                 "\1\1\0\x09\0\0\0\0\0K\0\x0F\0\0\0"s + Int16Bytes(Length(lines)) + lines);
+  const HelpText text = ReadHelpText(reader, "LONG", "K");
+  ASSERT_EQ(text.body.size(), 60);
+  EXPECT_EQ(text.body.back(), FitTo("60", 60));
+  EXPECT_EQ(text.title, FitTo("70", 60));
+}
+
 TEST_F(HelpTest, ReportsWhatGoesWrong) {
   disk.set_retry_hook([](const RunTimeError&) -> bool { throw std::logic_error("no error trap"); });
   disk.WriteFile("BIG.HLP", "\1\xB8\x0B\0\0\0\0"s);

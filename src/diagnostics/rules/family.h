@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/child_income.h"
+#include "calc/foreign_income.h"
 #include "diagnostics/rules/general.h"
 #include "diagnostics/rules/old_figures.h"
 #include "shared/state_names.h"
@@ -228,7 +229,8 @@ inline bool CreditChildAwayTooLong(const Row& r) {
 }
 
 inline bool CreditWithExcludedIncome(const Row& r) {
-  return r.Ticked("EIC") && (r.Amount1() > 0 || r.Amount2() > 0 || r.Amt(704) > 0);
+  return r.Ticked("EIC") &&
+         (r.Amount1() > 0 || r.Amount2() > 0 || r.Amt(form2555::kHousingDeduction) > 0);
 }
 
 inline bool CreditIncomeTooHigh(const Row& r) {

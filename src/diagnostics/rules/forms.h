@@ -7,6 +7,7 @@
 #include "calc/casualty.h"
 #include "calc/rental.h"
 #include "diagnostics/rules/general.h"
+#include "shared/passive_lines.h"
 
 namespace tax95::rule {
 
@@ -27,14 +28,17 @@ inline bool LargeGiftWithoutForm8283(const Row& r) {
 }
 
 inline bool OtherTaxIncomplete(const Row& r) {
-  return Some(2, [&](int i) { return r.F(100 + i).Blank() != r.C(1582 + i).Blank(); });
+  const Field descriptions = r.F(100), taxes = r.C(1582);
+  return Some(2, [&](int i) { return (descriptions + i).Blank() != (taxes + i).Blank(); });
 }
 
 inline bool DeductionsLimited(const Row& r) { return r.Amt(178) < r.Amt(182); }
 
 inline bool BusinessUsePercentMissing(const Row& r) {
-  return r.A(592).Y() && r.Amt(amount::kItemizedDeductions) > r.Amt(amount::kStandardDeduction) &&
-         r.C(1628).Value() == 0;
+  const Field wants_worksheet = r.A(592), percent = r.C(1628);
+  return wants_worksheet.Y() &&
+         r.Amt(amount::kItemizedDeductions) > r.Amt(amount::kStandardDeduction) &&
+         percent.Value() == 0;
 }
 
 inline bool AmountsEqualWithScheduleA(const Row& r) {
@@ -53,6 +57,10 @@ inline bool PartExceedsWholeOnForm2106(const Row& r) {
 constexpr int kSection179Investment = 200'000;
 constexpr int kSection179Deduction = 17'500;
 
+// In C.
+constexpr int kBusinessAtRisk = 2035, kRentalDepreciation = 541, kFarmRentalDepreciation = 1340;
+constexpr int kFirstRemicAmount = 2429;
+
 inline bool ScheduleQuestionUnanswered(const Row& r) {
   const char* schedule = r.id == 201                      ? "B"
                          : IsAmong(r.id, {244, 250})      ? "E"
@@ -63,11 +71,13 @@ inline bool ScheduleQuestionUnanswered(const Row& r) {
   return r.id != 244 || r.f2.Blank();
 }
 
-inline bool LossWithoutAtRiskAmount(const Row& r) { return r.Amount1() < 0 && r.C(2035).Empty(); }
+inline bool LossWithoutAtRiskAmount(const Row& r) {
+  return r.Amount1() < 0 && r.C(kBusinessAtRisk).Empty();
+}
 inline bool Form6198Ticked(const Row& r) { return r.Ticked("6198"); }
 
 inline bool PassiveLossWhileLivingWithSpouse(const Row& r) {
-  return r.A(158).Y() && r.Amt(1428) < 0;
+  return r.A(answer::kLivedWithSpouse).Y() && r.Amt(passive::kLine3) < 0;
 }
 
 inline bool AboveSection179Limits(const Row& r) {
@@ -78,7 +88,9 @@ inline bool Code3AboveSection179Limits(const Row& r) {
   return r.f1.Is('3') && AboveSection179Limits(r);
 }
 
-inline bool RentalWithoutDepreciation(const Row& r) { return r.C(541).Value() == 0; }
+inline bool RentalWithoutDepreciation(const Row& r) {
+  return r.C(kRentalDepreciation).Value() == 0;
+}
 
 inline bool RentalUsedAsHome(const Row& r) {
   return r.f1.Filled() &&
@@ -90,11 +102,11 @@ inline bool RentedTooFewDays(const Row& r) {
 }
 
 inline bool FarmRentalWithoutExpenses(const Row& r) {
-  return r.f2.AllBlank(r.count) && r.C(1340).Value() == 0;
+  return r.f2.AllBlank(r.count) && r.C(kFarmRentalDepreciation).Value() == 0;
 }
 
 inline bool RemicIncomeLacksDetails(const Row& r) {
-  return r.f1.At(2429).AnyFilled(3) && r.f2.AnyBlank(2);
+  return r.f1.At(kFirstRemicAmount).AnyFilled(3) && r.f2.AnyBlank(2);
 }
 
 // Schedules K-1. The record's first field says who issued it, and each kind has its own cells.
@@ -151,37 +163,31 @@ inline bool ExclusionTakenTooYoung(const Row& r) {
 
 // Form 4684: one casualty, "P" personal or "B" business, with up to twelve properties.
 
-struct CasualtyCells {
-  int descriptions;  // in F
-  int date;          // in C; five elements follow for each property, the date acquired first
-};
-constexpr CasualtyCells kPersonalCasualty{.descriptions = 13, .date = 2717};
-constexpr CasualtyCells kBusinessCasualty{.descriptions = 25, .date = 2778};
-constexpr int kCasualtyProperties = 12, kCellsPerProperty = 5;
-
 inline bool IsCasualtyOfKind(const Row& r, char kind) {
   return CasualtySectionLetter(r.ret, r.copy) == kind;
 }
 
 inline bool AcquiredAfterCasualty(const Row& r) {
-  const Field date = r.C((IsCasualtyOfKind(r, 'P') ? kPersonalCasualty : kBusinessCasualty).date);
-  return Some(kCasualtyProperties, [&](int i) {
-    return DayNumber((date + 1 + kCellsPerProperty * i).Text()) > DayNumber(date.Text());
+  const CasualtyCells cells = IsCasualtyOfKind(r, 'P') ? kPersonalCasualty : kBusinessCasualty;
+  return Some(kCasualtySlots, [&](int slot) {
+    return DayNumber(r.C(cells.Acquired(slot)).Text()) > DayNumber(r.C(cells.casualty_date).Text());
   });
 }
 
 inline bool CasualtyPropertyIncomplete(const Row& r) {
   const CasualtyCells cells = IsCasualtyOfKind(r, 'B') ? kBusinessCasualty : kPersonalCasualty;
-  return Some(kCasualtyProperties, [&](int i) {
-    const Field acquired = r.C(cells.date + 1 + kCellsPerProperty * i);
-    return !r.F(cells.descriptions + i).Empty() &&
-           (acquired.Empty() || (acquired + 1).Empty() || (acquired + 3).Empty());
+  return Some(kCasualtySlots, [&](int slot) {
+    const Field acquired = r.C(cells.Acquired(slot));
+    const Field basis = acquired + 1, value_before = acquired + 3;
+    return !r.F(cells.first_description + slot).Empty() &&
+           (acquired.Empty() || basis.Empty() || value_before.Empty());
   });
 }
 
 inline bool CasualtyPropertyTypeMissing(const Row& r) {
-  return IsCasualtyOfKind(r, 'B') && Some(kCasualtyProperties, [&](int i) {
-           return !r.F(kBusinessCasualty.descriptions + i).Empty() && r.A(1164 + i).Blank();
+  return IsCasualtyOfKind(r, 'B') && Some(kCasualtySlots, [&](int slot) {
+           return !r.F(kBusinessCasualty.first_description + slot).Empty() &&
+                  r.A(kFirstCasualtyPropertyUse + slot).Blank();
          });
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "diagnostics/rules/row.h"
+#include "shared/practice.h"
 
 namespace tax95::rule {
 
@@ -31,8 +32,8 @@ inline bool EitherPairFilled(const Row& r) {
   return (r.f1.Filled() && r.f2.Filled()) || (r.f3.Filled() && r.f4.Filled());
 }
 
-inline bool BlankThoughSetupAsks(const Row& r) {
-  return r.f1.Blank() && IsY(r.ret.SetupFields(81));
+inline bool BlankWithSeveralPreparers(const Row& r) {
+  return r.f1.Blank() && IsY(r.ret.SetupFields(setup::kSeveralPreparers));
 }
 
 // Entries that need a detail.

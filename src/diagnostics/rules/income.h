@@ -1,6 +1,8 @@
 // Rules about wages, retirement income, and the lists of interest, dividends and sales.
 #pragma once
 
+#include "calc/lump_sum.h"
+#include "calc/social_security.h"
 #include "diagnostics/rules/general.h"
 #include "diagnostics/rules/old_figures.h"
 
@@ -65,14 +67,13 @@ inline bool MedicareTaxWrong(const Row& r) {
 }
 
 inline bool WagesExceedCoveredWages(const Row& r) {
-  constexpr int kW2Slots = 24, kFirstWages = 2587;
-  return Some(kW2Slots, [&](int i) {
+  return Some(kWageSlots, [&](int i) {
     if (r.A(r.f3.number() + kNarrowStep * i).IsAnyOf("GCP")) return false;
-    const Field wages = r.C(kFirstWages + kWideStep * i);
+    const Field wages = r.C(WageSlotAt(i).wages);
     const auto exceed = [&](const Field& covered, int base) {
       return wages.Value() > covered.Value() && wages.Value() < base;
     };
-    return exceed(wages + 1, kOldFigures.medicare_wage_base) ||
+    return exceed(r.C(WageSlotAt(i).medicare_wages), kOldFigures.medicare_wage_base) ||
            exceed(r.B(r.f2.number() + kNarrowStep * i), kOldFigures.social_security_wage_base);
   });
 }
@@ -80,7 +81,11 @@ inline bool WagesExceedCoveredWages(const Row& r) {
 // Other income and adjustments.
 
 inline bool OtherIncomeCountsAsEarned(const Row& r) {
-  return Some(10, [&](int i) { return r.C(131 + i).Filled() && !r.A(119 + 3 * i).Is('N'); });
+  constexpr int kEntries = 10;
+  return Some(kEntries, [&](int i) {
+    const Field income = r.C(131 + i), is_earned = r.A(119 + 3 * i);
+    return income.Filled() && !is_earned.Is('N');
+  });
 }
 
 inline bool BenefitsNotTaxable(const Row& r) {
@@ -205,15 +210,17 @@ inline bool IraDeductionLimited(const Row& r) {
 
 // Form 4972, lump-sum distributions.
 
-// The nine answers of Part I.
-inline bool FailsLumpSumTests(const Field& first) {
-  const auto no = [&](int question) { return (first + question).Is('N'); };
-  return first.Y() || (first + 8).Y() || no(1) || no(2) || (no(3) && no(4)) ||
-         (no(4) && no(5) && no(6) && no(7));
+// Questions 1 to 9 of Part I follow the owner code.
+inline bool FailsLumpSumTests(const Field& answers) {
+  const auto yes = [&](int question) { return (answers + question).Y(); };
+  const auto no = [&](int question) { return (answers + question).Is('N'); };
+  return yes(1) || yes(9) || no(2) || no(3) || (no(4) && no(5)) ||
+         (no(5) && no(6) && no(7) && no(8));
 }
 
 inline bool LumpSumDoesNotQualify(const Row& r) {
-  return r.Ticked("4972") && (FailsLumpSumTests(r.A(383)) || FailsLumpSumTests(r.A(396)));
+  return r.Ticked("4972") && (FailsLumpSumTests(r.A(kTaxpayerLumpSumAnswers)) ||
+                              FailsLumpSumTests(r.A(kSpouseLumpSumAnswers)));
 }
 
 inline bool LumpSumDetailMissing(const Row& r) {
@@ -221,8 +228,8 @@ inline bool LumpSumDetailMissing(const Row& r) {
 }
 
 inline bool LumpSumEntryIncomplete(const Row& r) {
-  return Lacks(r.f1, r.f2) || Lacks(r.f3, r.f4) || Lacks(r.C(1106), r.A(382)) ||
-         Lacks(r.C(1109), r.A(395));
+  return Lacks(r.f1, r.f2) || Lacks(r.f3, r.f4) || Lacks(r.C(1106), r.A(kTaxpayerLumpSumAnswers)) ||
+         Lacks(r.C(1109), r.A(kSpouseLumpSumAnswers));
 }
 
 inline bool Code2BeforeAge50(const Row& r) {
