@@ -14,8 +14,10 @@ bool IsItemizing(const Block& ret) {
 }
 
 Amount UnlimitedDeductions(const Block& ret) {
+  using namespace schedule_a;
   constexpr int kGamblingLosses = 1620;
-  return SumOf(ret.Amounts, {153, 161, 169}) + AmountOf(ret.C(kGamblingLosses));
+  return SumOf(ret.Amounts, {kMedical, kInvestmentInterest, kCasualtyLosses}) +
+         AmountOf(ret.C(kGamblingLosses));
 }
 
 bool IsClaimedAsDependent(const Block& ret) { return IsY(ret.A(5)) || IsY(ret.A(10)); }

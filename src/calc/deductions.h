@@ -15,6 +15,24 @@ constexpr Amount kItemizedReductionCap = 0.8_amt;
 
 constexpr Amount kPhaseOutPerStep = 0.02_amt;
 
+// The lines of Schedule A, in Amounts.
+namespace schedule_a {
+constexpr int kMedical = 153;
+constexpr int kTaxes = 157;
+constexpr int kInvestmentInterest = 161;
+constexpr int kCasualtyLosses = 169;
+constexpr int kTwoPercentDeductions = 176;
+constexpr int kTotalBeforeLimit = 182;
+}  // namespace schedule_a
+
+// The self-employed deduct 30% of their health insurance, up to the profit of the business.
+constexpr Amount kHealthInsuranceRate = 0.3_amt;
+struct HealthInsuranceCells {
+  int premiums, limit;  // in C
+};
+constexpr HealthInsuranceCells kTaxpayerInsurance{141, 143};
+constexpr HealthInsuranceCells kSpouseInsurance{142, 144};
+
 bool IsItemizing(const Block& ret);
 
 // The deductions that the limit spares: medical, investment interest, casualty and gambling losses.

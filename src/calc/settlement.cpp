@@ -9,7 +9,6 @@ namespace tax95 {
 namespace {
 
 constexpr int kOwedOnFiledForm = 2663;
-constexpr int kFirstDeclarationLine = 1414;
 
 void Settle(AmountArray& amounts, const SettlementLines& line) {
   const Amount due = amounts(line.total_tax) + amounts(line.penalty) - amounts(line.payments);

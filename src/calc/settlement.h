@@ -35,6 +35,10 @@ inline Amount TaxWithheld(const Block& ret) {
   return ret.Amounts(amount::kTaxWithheld) + ret.Amounts(amount::kExcessSocialSecurity);
 }
 
+// Form 8453 repeats five lines of the return, in Amounts from this one on.
+constexpr int kFirstDeclarationLine = 1414;
+constexpr int kDeclaredRefund = kFirstDeclarationLine + 3;
+
 // The payment that the preparer typed as sent with Form 4868, in C.
 constexpr int kTypedExtensionPayment = 2447;
 

@@ -2,6 +2,7 @@
 // figured; they reach the page through DeprPrintRows.
 #include <optional>
 
+#include "calc/home_office_cells.h"
 #include "calc/section179.h"
 #include "depreciation/pages.h"
 #include "depreciation/schedules.h"
@@ -11,13 +12,13 @@
 #include "shared/answers.h"
 #include "shared/depreciation_data.h"
 #include "shared/formatting.h"
+#include "shared/return_lines.h"
 #include "shared/statement_output.h"
 
 namespace tax95 {
 namespace {
 
 constexpr int kNameField = 11;          // of an input form's record
-constexpr int kFarmRentalNames = 46;    // in G, less the record number
 constexpr int kForm4562Selection = 38;  // of AuxTableA
 constexpr int kTitleField = 2;
 
@@ -28,12 +29,6 @@ constexpr int kFirstVehicleRow = 134, kRowsForVehicle = 7;
 constexpr int kFirstEmployerQuestionRow = 176, kEmployerQuestions = 5;
 constexpr int kAttachmentsRow = 183;
 constexpr int kGeneralAssetElectionRow = 192;
-
-// The cells of Form 8829.
-constexpr int kBusinessArea = 21, kHomeArea = 22;          // in C
-constexpr int kExclusiveUse = 805, kDayCare = 806;         // in A
-constexpr int kDayCareHours = 191, kHoursAvailable = 192;  // in B
-constexpr double kHoursInYear = 8760;
 
 void FillPrintRows(Block& block, const DeprDictionary& dictionary, std::string_view record) {
   const int last = dictionary.fields.upper();
@@ -66,7 +61,7 @@ std::optional<ActivityCopy> FindActivityCopy(Context& ctx) {
 
 // Of the activity whose input form was read last.
 std::string ActivityName(const Block& ret, ActivityKey key) {
-  if (key.kind == activity::kFarmRental) return ret.G(kFarmRentalNames + key.instance);
+  if (key.kind == activity::kFarmRental) return ret.G(kForm4835Names + key.instance);
   return KindOf(key.kind).form == 0 ? "" : ret.FieldBuf(kNameField);
 }
 
@@ -102,21 +97,36 @@ bool HasVehicleStatement(const Block& ret) {
 
 // Part I.
 void FillSection179(Page& page, const Block& ret, bool is_only_record) {
+  enum Field {
+    kCost = 4,
+    kReduction,
+    kDollarLimit,
+    kProperties,  // two rows of description, cost and elected cost
+    kListed = 13,
+    kElected,
+    kTentative,
+    kCarryover,
+    kIncomeLimit,
+    kDeduction,
+    kCarryforward,
+  };
   const FieldArray& rows = ret.DeprPrintRows;
-  page.Put(4, ret.Amounts(section179::kCost));
-  page.Put(5, NonNeg(page.Value(4), section179::kCostThreshold));
-  page.Put(6, NonNeg(section179::kMaximum, page.Value(5)));
-  CopyRows(page, 7, {3, 8});
-  page.Put(13, ListedSection179(ret));
-  page.Put(14, RealText(SumOfFields(page, {9, 12, 13})));
-  page.Put(15, MinNonNeg(page.Value(6), page.Value(14)));
-  CopyRow(page, 16, kCarryoverRow);
-  page.Put(17, Present(rows(kIncomeLimitRow)) ? rows(kIncomeLimitRow)
-                                              : AmountText(ret.Amounts(section179::kIncomeLimit)));
-  // The return's carryover belongs to an activity only when there is no other.
-  page.Put(19, is_only_record ? AmountText(ret.Amounts(section179::kCarryforward)) : "");
-  if (Present(rows(kDisallowedRow))) CopyRow(page, 19, kDisallowedRow);
-  page.Put(18, NonNeg(page.Value(15) + page.Value(16), page.Value(19)));
+  const auto of_return = [&](int line) { return AmountText(ret.Amounts(line)); };
+  page.Put(kCost, of_return(section179::kCost));
+  page.Put(kReduction, NonNeg(page.Value(kCost), section179::kCostThreshold));
+  page.Put(kDollarLimit, NonNeg(section179::kMaximum, page.Value(kReduction)));
+  CopyRows(page, kProperties, {3, 8});
+  page.Put(kListed, ListedSection179(ret));
+  page.Put(kElected, RealText(SumOfFields(page, {kProperties + 2, kProperties + 5, kListed})));
+  page.Put(kTentative, MinNonNeg(page.Value(kDollarLimit), page.Value(kElected)));
+  CopyRow(page, kCarryover, kCarryoverRow);
+  page.Put(kIncomeLimit, Present(rows(kIncomeLimitRow)) ? rows(kIncomeLimitRow)
+                                                        : of_return(section179::kIncomeLimit));
+  // The return's carryforward belongs to an activity only when there is no other.
+  page.Put(kCarryforward, is_only_record ? of_return(section179::kCarryforward) : "");
+  if (Present(rows(kDisallowedRow))) CopyRow(page, kCarryforward, kDisallowedRow);
+  page.Put(kDeduction,
+           NonNeg(page.Value(kTentative) + page.Value(kCarryover), page.Value(kCarryforward)));
 }
 
 // Parts II and III.
@@ -131,7 +141,8 @@ void FillDepreciation(Page& page, const Block& ret) {
 
 // A day-care home that is also lived in counts only for the hours of its business use.
 Amount BusinessShareOfHome(const Block& ret) {
-  Amount share = Amount::FromReal(Divide(RealOf(ret.C(kBusinessArea)), RealOf(ret.C(kHomeArea))));
+  using namespace form8829;
+  Amount share = Amount::FromReal(Divide(RealOf(ret.C(kBusinessArea)), RealOf(ret.C(kTotalArea))));
   if (IsY(ret.A(kDayCare)) && !IsY(ret.A(kExclusiveUse))) {
     const double available = RealOf(ret.B(kHoursAvailable));
     share *= Amount::FromReal(
@@ -142,7 +153,8 @@ Amount BusinessShareOfHome(const Block& ret) {
 
 std::optional<double> BusinessUsePercent(const Block& ret, const ActivityKind& kind) {
   if (kind.business_use_field != 0) return RealOf(ret.C(kind.business_use_field));
-  if (kind.letter != activity::kScheduleCHome || RealOf(ret.C(kHomeArea)) == 0) return std::nullopt;
+  if (kind.letter != activity::kScheduleCHome || RealOf(ret.C(form8829::kTotalArea)) == 0)
+    return std::nullopt;
   return (BusinessShareOfHome(ret) * 100).ToReal();
 }
 

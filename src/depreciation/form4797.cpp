@@ -3,11 +3,11 @@
 
 #include "calc/gain_lines.h"
 #include "depreciation/pages.h"
+#include "loaders/statements/form_scan.h"
 #include "loaders/statements/need_tests.h"
 #include "loaders/statements/property_lists.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
-#include "shared/form_records.h"
 #include "shared/formatting.h"
 
 namespace tax95 {
@@ -130,8 +130,7 @@ void FillColumn(Page& page, int column, const Sale& sale) {
   if (sale.row.Code() == "50") page.DropFirstAttribute(ColumnField(column, kSection1250Total));
 }
 
-// The gain beyond the additional depreciation says nothing where the other section 1250 lines are
-// 0.
+// The gain beyond the additional depreciation is left out when the other section 1250 lines are 0.
 void EmptyIdleSection1250Line(Page& page, int column) {
   for (const int line : {1055, 1056, 1058, 1059, 1060, kSection1250Total}) {
     if (page.Text(ColumnField(column, line)) != "0") return;
@@ -145,8 +144,7 @@ void FillPartIII(Page& page, const Block& ret) {
     count = ToInt16(count + ret.Amounts(section));
   }
   if (count == 0) return;
-  FormRecords details(page.ctx(), form::k4797Detail,
-                      {.keep_empty_file = true, .after = AfterWalk::kReopenIfWasSelected});
+  FormRecords details(page.ctx(), form::k4797Detail, kFormScan);
   if (!details.exists()) return;
 
   const int on_earlier_copies = ToInt16((page.copy() - 1.0) * kColumns);

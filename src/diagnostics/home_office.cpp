@@ -1,5 +1,6 @@
 #include "diagnostics/home_office.h"
 
+#include "calc/home_office_cells.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
@@ -7,48 +8,8 @@
 namespace tax95 {
 namespace {
 
-// In A.
-constexpr int kHasHomeOffice = 802, kQualifies = 804, kExclusiveUse = 805, kDayCare = 806;
-constexpr int kKeepsOffScheduleA = 807;
+using namespace form8829;
 
-// In B.
-constexpr int kDayCareHours = 191, kHoursAvailable = 192;
-constexpr double kHoursInYear = 8'760;
-
-// In C. A direct expense is followed by its indirect one.
-constexpr int kBusinessArea = 21, kTotalArea = 22, kIncomeOverride = 23;
-constexpr int kCasualtyLoss = 24, kMortgageInterest = 26, kLastDeductibleAnyway = 30;
-constexpr int kFirstOperating = 32, kLastOperating = 40, kOperatingBroughtOver = 42;
-constexpr int kExcessCasualty = 43, kOtherDepreciation = 45, kDepreciationBroughtOver = 46;
-constexpr int kHomeDepreciation = 1345, kOperatingCarriedText = 1349, kExcessCarriedText = 1350;
-
-// The form's lines in Amounts.
-enum Line {
-  kAreaPercent = 1738,
-  kHours,
-  kShareOfHours,
-  kBusinessPercent,
-  kIncome,
-  kDirectDeductible,
-  kIndirectDeductible,
-  kBusinessDeductible,
-  kTotalDeductible,
-  kOperatingLimit,
-  kDirectOperating,
-  kIndirectOperating,
-  kBusinessOperating,
-  kTotalOperating,
-  kOperatingAllowed,
-  kExcessLimit,
-  kDepreciation,
-  kTotalExcess,
-  kExcessAllowed,
-  kTotalAllowed,
-  kCasualtyPortion,
-  kDeduction,
-  kOperatingCarried = 1764,
-  kExcessCarried,
-};
 constexpr int kFirstPersonalPart = 3472, kLastPersonalPart = 3474;
 constexpr int kDeductionByCopy = 3900;
 

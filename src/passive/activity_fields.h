@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/rental.h"
+#include "shared/return_lines.h"
 
 namespace tax95::passive {
 
@@ -60,12 +61,10 @@ constexpr ActivityFields kForm4835Fields{.active_participation = 371,
                                          .first_sale_result = 1020,
                                          .prior{.first = 999, .sets = 2}};
 
-// The names, in G. Form 4835 has an element for each instance.
-constexpr int kScheduleCName = 222;
+// The names, in G.
 constexpr int kScheduleEName = 52;
 constexpr int kScheduleESecondName = 234;
 constexpr int kScheduleFName = 235;
-constexpr int kForm4835Names = 46;
 
 // What only a Schedule K-1 has, in C but for the name.
 struct K1Fields {
@@ -130,9 +129,6 @@ constexpr K1Fields kPartnershipFields{.common = WithSharedK1Fields({.nonpassive 
                                       .capital_gains{1460, 1461},
                                       .amt_additions{1496, 1497, 1498, 1501, 1502},
                                       .amt_subtraction = 1507};
-
-// The net operating loss deduction, in C.
-constexpr int kOperatingLoss = 130;
 
 // The income items of Form 1040 that may be marked as passive, numbered from 0.
 constexpr int kIncomeItems = 10;

@@ -39,7 +39,7 @@ Amount TakeAmtIncome(Pass& pass) {
   if (Present(pass.block.C(kAmtModifiedAgiOverride))) {
     return NonNeg(pass.Typed(kAmtModifiedAgiOverride));
   }
-  pass.At(kAmtModifiedAgi) += pass.Typed(kOperatingLoss) - pass.Typed(1151);
+  pass.At(kAmtModifiedAgi) += pass.Typed(kTypedOperatingLoss) - pass.Typed(1151);
   return NonNeg(pass.At(kAmtModifiedAgi));
 }
 

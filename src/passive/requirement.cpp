@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "calc/deductions.h"
 #include "calc/foreign_income.h"
 #include "calc/schedule_d.h"
 #include "passive/activity_fields.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Elements of Amounts.
 constexpr int kForm4797Gain = 1045;
-constexpr int kK1OtherIncome = 1777;
 constexpr std::initializer_list<int> kChildrensIncome = {443, 1524, 1532, 1540, 1548, 1556};
 
 constexpr Amount kCapitalLossLimit = -3000;
@@ -33,13 +33,7 @@ struct TipCells {
 constexpr TipCells kTaxpayerTips{585, 586};
 constexpr TipCells kSpouseTips{588, 589};
 
-struct HealthInsuranceCells {
-  int premiums, limit;
-};
-constexpr HealthInsuranceCells kTaxpayerInsurance{141, 143};
-constexpr HealthInsuranceCells kSpouseInsurance{142, 144};
 constexpr int kPremiumsAreTheDeduction = 531;  // in A
-constexpr Amount kHealthInsuranceRate = 0.3_amt;
 
 // Form 3903.
 constexpr int kMilesToNewWork = 549;
@@ -71,7 +65,7 @@ Amount Income(const Pass& pass) {
                                   ? amounts(schedule_d::kCombinedNet)
                                   : -amounts(schedule_d::kAllowedLoss);
   return SumOf(amounts, {amount::kWages, 194, 202, kForm4797Gain, amount::kTaxableIra,
-                         amount::kTaxablePensions, kK1OtherIncome}) +
+                         amount::kTaxablePensions, amount::kK1OtherIncome}) +
          TypedSum(pass, {123, 1448, 124, 1792, 125, 126}) + UnreportedTips(pass, kTaxpayerTips) +
          UnreportedTips(pass, kSpouseTips) + capital_gain;
 }
@@ -79,7 +73,7 @@ Amount Income(const Pass& pass) {
 Amount OtherIncome(const Pass& pass) {
   const Block& block = pass.block;
   Amount income = SumOf(block.Amounts, kChildrensIncome) - block.Amounts(form2555::kNetExclusion) +
-                  SumOf(block.PersonAmounts, kGamblingWinnings) - pass.Typed(kOperatingLoss);
+                  SumOf(block.PersonAmounts, kGamblingWinnings) - pass.Typed(kTypedOperatingLoss);
   for (int item = 0; item < kIncomeItems; ++item) {
     if (!IsY(block.A(IncomeItemIsPassive(item)))) income += pass.Typed(IncomeItemAmount(item));
   }

@@ -12,6 +12,7 @@ constexpr int kTaxableInterest = 4;
 constexpr int kDividends = 6;
 constexpr int kBusinessIncome = 8;
 constexpr int kCapitalGain = 9;
+constexpr int kOtherGains = 11;
 constexpr int kTaxableIra = 13;
 constexpr int kTaxablePensions = 15;
 constexpr int kScheduleEIncome = 16;
@@ -23,6 +24,7 @@ constexpr int kTotalIncome = 22;
 constexpr int kHalfSelfEmploymentTax = 25;
 constexpr int kTotalAdjustments = 30;
 constexpr int kAdjustedGrossIncome = 31;
+constexpr int kAgiOnPage2 = 36;  // line 32
 constexpr int kAgeOrBlindBoxes = 37;
 constexpr int kStandardDeduction = 38;
 constexpr int kItemizedDeductions = 39;
@@ -30,6 +32,7 @@ constexpr int kDeduction = 40;
 constexpr int kIncomeAfterDeduction = 41;
 constexpr int kExemptions = 42;
 constexpr int kTaxableIncome = 43;
+constexpr int kIncomeTax = 48;  // line 38
 constexpr int kAdditionalTaxes = 51;
 constexpr int kTaxBeforeCredits = 52;
 constexpr int kTotalCredits = 60;
@@ -69,11 +72,21 @@ constexpr int kK1RentalCount = 1773, kK1RentalIncome = 1774;
 
 constexpr int kNonresidentStatus = 1149;  // the filing status of Form 1040NR, 1 to 6
 
+constexpr int kK1OtherIncome = 1777;
+constexpr int kCareCreditBeforeLimit = 661;
+
 // From Form 5329.
 constexpr int kTaxpayerEarlyDistributionTax = 1231, kSpouseEarlyDistributionTax = 1256;
 }  // namespace amount
 
 constexpr int kTaxpayerScholarship = 28, kSpouseScholarship = 29;  // of PersonAmounts
+
+constexpr int kTypedOperatingLoss = 130;  // in C: the net operating loss deduction
+
+// Where an activity's input form keeps its name and its owner code.
+constexpr int kScheduleCName = 222;   // in G
+constexpr int kScheduleCOwner = 786;  // in A
+constexpr int kForm4835Names = 46;    // in G, plus the number of the record
 
 // Taxes that the preparer types, in C.
 namespace typed_tax {
@@ -108,6 +121,9 @@ constexpr PersonCells kSpouse{.first_name = 4,
 
 // Answers in A.
 namespace answer {
+constexpr int kTaxpayerIsBlind = 3, kSpouseIsBlind = 8;
+constexpr int kIsChildUnder14 = 455;  // whose tax is figured on Form 8615
+constexpr int kFilesElectronically = 1014;
 constexpr int kLivedWithSpouse = 158;  // asked of a separate filer
 }  // namespace answer
 

@@ -12,7 +12,6 @@ namespace tax95 {
 namespace {
 
 // In A.
-constexpr int kOwner = 786;
 constexpr int kParticipates = 788;
 constexpr int kStartedThisYear = 790;
 constexpr int kAccountingMethod = 792;
@@ -97,7 +96,7 @@ bool HasPage2(const Block& ret) {
 
 // Page 2 arrives with the taxpayer's name and number.
 void PutOwnerOnPage2(Page& page, const Block& ret) {
-  const std::string& owner = ret.A(kOwner);
+  const std::string& owner = ret.A(kScheduleCOwner);
   if (IsSpousesCode(owner)) return PutSpouseName(page, ret);
   if (!IsTaxpayersCode(owner)) page.Put(1, ret.HeaderText(header::kNames));
 }
@@ -121,7 +120,7 @@ void ListOtherExpenses(Page& page, const Block& ret) {
 }  // namespace
 
 void FillScheduleCPage1(Page& page, const Block& ret) {
-  PutOwnerName(page, ret, ret.A(kOwner));
+  PutOwnerName(page, ret, ret.A(kScheduleCOwner));
   AppendProduct(page, ret);
   if (Present(ret.E(kProduct)) && !Present(ret.E(kPrincipalBusiness))) {
     page.Put(kBusinessField, ret.E(kProduct));
@@ -153,7 +152,7 @@ void FillScheduleCPage2(Page& page, const Block& ret) {
 
 // The page arrives with the return's name line and the taxpayer's number.
 void FillScheduleCEZ(Page& page, const Block& ret) {
-  const std::string& owner = ret.A(kOwner);
+  const std::string& owner = ret.A(kScheduleCOwner);
   if (IsTaxpayersCode(owner)) page.Put(1, ret.HeaderText(header::kTaxpayerName));
   if (IsSpousesCode(owner)) PutSpouseName(page, ret);
   AppendProduct(page, ret);

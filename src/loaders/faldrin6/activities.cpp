@@ -70,7 +70,7 @@ struct ShelterCells {
 constexpr ShelterCells kSCorporation{cell::H(105), 578, 238, 259};
 constexpr ShelterCells kPartnership{cell::H(104), 565, 238, 258};
 constexpr ShelterCells kEstateOrTrust{cell::H(93), 544, 238, 257};
-constexpr ShelterCells kProprietorship{cell::G(222), 970, 75, 261};
+constexpr ShelterCells kProprietorship{cell::G(kScheduleCName), 970, 75, 261};
 constexpr int kK1KindField = 4;
 constexpr int kSheltersOnPage = 10;
 constexpr int kFieldsInShelterRow = 3;

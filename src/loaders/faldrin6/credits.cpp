@@ -1,4 +1,6 @@
 // The jobs, research and mortgage interest credits, and the minimum tax that limits them.
+#include "calc/minimum_tax.h"
+#include "calc/settlement.h"
 #include "loaders/faldrin6/pages.h"
 #include "loaders/frame/business_credit.h"
 #include "loaders/frame/tax_lines.h"
@@ -42,12 +44,13 @@ void FillForm8396(Page& page, const Block& ret) {
 }
 
 void FillForm6251(Page& page, const Block& ret) {
-  if (!IsY(ret.A(609)) && ret.Amounts(1312) > 0) page.EmptyRange(4, 7);
+  // Lines 2 to 5 add back itemized deductions.
+  if (!FilesForm1040NR(ret) && ret.Amounts(form6251::kStandardDeduction) > 0) page.EmptyRange(4, 7);
   page.PutIf(ret.Amounts(1332) == 1, 39, "C");
   page.PutIf(ret.Amounts(1335) == 1, 46, "C");
   // A nonresident's gain on a U.S. real property interest.
   page.PutIf(ret.ReturnFormType == kReturn1040NR && ret.Amounts(3478) != 0, 37, "RPI");
-  if (Present(ret.C(1152))) page.EmptyRange(3, ret.FieldText.upper() - 2);
+  if (Present(ret.C(form6251::kTypedTax))) page.EmptyRange(3, ret.FieldText.upper() - 2);
   page.SuppList("62511");
   page.SuppList("62512");
 }

@@ -23,7 +23,6 @@ constexpr int kFirstExemption = 605, kSecondExemption = 606;
 constexpr int kAccountType = 607, kMaximumValue = 608;  // in A
 constexpr int kOtherAccountType = 44;                   // in E
 
-constexpr int kCity = 1, kState = 1, kZip = 8;  // in G, B and D
 constexpr int kCityLineWidth = 44;
 constexpr WalkOptions kAccountWalk{.keep_empty_file = true};
 
@@ -100,7 +99,8 @@ void FillOwnAccount(Page& page, const Block& ret) {
 void FillForeignAccountReport(Page& page, const Block& ret) {
   if (!IsJoint(ret)) page.Empty(3);
   page.Mark(4);
-  page.Put(8, CszLimit(ret.G(kCity), ret.B(kState), ret.D(kZip), kCityLineWidth));
+  page.Put(8, CszLimit(ret.G(contact::kCity), ret.B(contact::kState), ret.D(contact::kZip),
+                       kCityLineWidth));
   page.MarkIf(IsY(ret.A(kFirstExemption)), 21);
   page.MarkIf(IsY(ret.A(kSecondExemption)), 22);
   const bool omits_details = IsY(ret.A(kFirstExemption)) || IsY(ret.A(kSecondExemption));

@@ -1,7 +1,9 @@
 // Form 8453: the declaration for electronic filing, with the blocks of the electronic return
 // originator (ERO) and of a paid preparer who is someone else.
+#include "calc/settlement.h"
 #include "loaders/faldrin6/pages.h"
 #include "loaders/frame/preparer_area.h"
+#include "loaders/frame/tax_lines.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
 #include "shared/practice.h"
@@ -11,11 +13,10 @@
 namespace tax95 {
 namespace {
 
-constexpr int kReturnEfin = 1446;                           // in C: overrides the practice's
-constexpr int kPhones[] = {9, 255};                         // in D, the better one first
-constexpr int kRoutingNumber = 252;                         // in D
-constexpr int kAccountNumber = 25;                          // in E
-constexpr int kAccountType = 110, kAccountOwnership = 112;  // in A
+constexpr int kReturnEfin = 1446;    // in C: overrides the practice's
+constexpr int kRoutingNumber = 252;  // in D
+constexpr int kAccountNumber = 25;   // in E
+constexpr int kAccountType = 110, kWantsDirectDeposit = 111, kAccountOwnership = 112;  // in A
 constexpr int kEfinLength = 6, kRoutingLength = 9, kAccountLength = 17;
 
 // The fields from `self_employed` on follow one another: social security number, firm, employer
@@ -138,7 +139,7 @@ void FillHeading(Page& page, const Block& ret) {
   if (Present(efin)) page.PutCharacters(1, Left(efin, kEfinLength));
   page.PutIf(IsJoint(ret), 14, ret.HeaderText(header::kSpouseName));
   page.PutIf(IsJoint(ret), 15, ret.HeaderText(header::kSpouseSsn));
-  for (const int phone : kPhones) {
+  for (const int phone : {contact::kPhone, contact::kOtherPhone}) {
     if (!IsBlank(ret.D(phone))) return page.Put(18, InDash(ret.D(phone), 'P'));
   }
 }
@@ -149,14 +150,14 @@ void FillDirectDeposit(Page& page, const Block& ret) {
   page.PutCharacters(37, Left(ret.E(kAccountNumber), kAccountLength));
   page.MarkChoice(First(ret.A(kAccountType)), "CS", 54);
   page.MarkChoice(First(ret.A(kAccountOwnership)), "TSJ", 56);
-  page.MarkYesOrNo(ret.Amounts(1417) != 0 && IsY(ret.A(111)), {59, 60});
+  page.MarkYesOrNo(ret.Amounts(kDeclaredRefund) != 0 && IsY(ret.A(kWantsDirectDeposit)), {59, 60});
 }
 
 }  // namespace
 
 void FillForm8453(Page& page, const Block& ret) {
   FillHeading(page, ret);
-  page.MarkIf(ret.Amounts(72) != 0, 23);
+  page.MarkIf(HasForm1099Withholding(ret), 23);
   FillDirectDeposit(page, ret);
   FillSigners(page, ret);
 }

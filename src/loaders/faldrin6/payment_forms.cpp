@@ -2,14 +2,12 @@
 #include <span>
 
 #include "loaders/faldrin6/pages.h"
-#include "loaders/frame/preparer_area.h"
 #include "shared/answers.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kHomeState = 1;  // in B
 constexpr int kNameControlLength = 4;
 
 // Form 4868, in A.
@@ -30,7 +28,7 @@ constexpr Lockbox kSanFrancisco{"P.O. Box 7704", "San Francisco, CA  94120-7704"
 constexpr Lockbox kStLouis11{"P.O. Box 970011", "St. Louis, MO  63197-0011"};
 constexpr Lockbox kStLouis16{"P.O. Box 970016", "St. Louis, MO  63197-0016"};
 
-// The filers of a state who pay elsewhere, unless the return has a preparer code.
+// The filers of a state who pay elsewhere when they file on paper.
 struct CountySplit {
   std::span<const std::string_view> counties;
   Lockbox lockbox;
@@ -54,7 +52,7 @@ constexpr CountySplit kCalifornia{kNorthernCalifornia, kSanFrancisco, "All other
 
 struct Region {
   std::string_view states;
-  Lockbox with_preparer, otherwise;
+  Lockbox electronic, on_paper;
   const CountySplit* split = nullptr;
   std::string_view heading = {};
 };
@@ -79,7 +77,7 @@ bool Covers(const Region& region, std::string_view state) {
   return Length(state) == 2 && !Contains(state, " ") && Contains(region.states, state);
 }
 
-void PutMailingAddress(Page& page, const Region& region, bool has_preparer) {
+void PutMailingAddress(Page& page, const Region& region, bool files_electronically) {
   int field = 2;
   const auto line = [&](std::string_view text) { page.Put(field++, text); };
   const auto address = [&](const Lockbox& lockbox) {
@@ -88,13 +86,13 @@ void PutMailingAddress(Page& page, const Region& region, bool has_preparer) {
     line(lockbox.city);
   };
   if (!region.heading.empty()) line(region.heading);
-  if (region.split != nullptr && !has_preparer) {
+  if (region.split != nullptr && !files_electronically) {
     for (const std::string_view counties : region.split->counties) line(counties);
     address(region.split->lockbox);
     line("");
     line(region.split->the_rest);
   }
-  address(has_preparer ? region.with_preparer : region.otherwise);
+  address(files_electronically ? region.electronic : region.on_paper);
 }
 
 // The first four letters of the last name.
@@ -108,11 +106,12 @@ std::string NameControl(std::string last_name) {
 void FillForm1040V(Page& page, const Block& ret) {
   if (!IsJoint(ret)) page.Empty(25);
   page.PutCharacters(19, NameControl(ret.D(kTaxpayer.last_name)));
-  if (!Present(ret.B(kHomeState))) return;
+  if (!Present(ret.B(contact::kState))) return;
   page.Put(1, "Mail Form 1040-V Payments to:");
-  const std::string state = Upper(TrimText(ret.B(kHomeState)));
+  const std::string state = Upper(TrimText(ret.B(contact::kState)));
   for (const Region& region : kRegions) {
-    if (Covers(region, state)) PutMailingAddress(page, region, IsY(ret.A(preparer::kHasCode)));
+    if (Covers(region, state))
+      PutMailingAddress(page, region, IsY(ret.A(answer::kFilesElectronically)));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "calc/earned_income_credit.h"
 #include "calc/social_security.h"
 #include "loaders/faldrin7/pages.h"
+#include "loaders/frame/proprietor.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
@@ -13,6 +14,8 @@ namespace tax95 {
 namespace {
 
 constexpr std::string_view kCreditScreen = "SCHEIC";
+constexpr int kChildNames[] = {41, 42};                       // in E
+constexpr int kFirstCreditCode = 929, kLastCreditCode = 943;  // in A, one for each dependent
 
 enum class Whose { kTaxpayer, kSpouse };
 enum class EachEmployer { kUpToMaximum, kInFull };
@@ -21,7 +24,7 @@ Amount WithheldByEmployers(const Block& ret, Whose whose, EachEmployer each) {
   Amount total;
   for (int n = 0; n < kWageSlots; ++n) {
     const WageSlot slot = WageSlotAt(n);
-    const bool spouses = First(ret.A(slot.owner)) == 'S';
+    const bool spouses = IsSpousesCode(ret.A(slot.owner));
     if (spouses != (whose == Whose::kSpouse) || !Present(ret.D(slot.employer))) continue;
     const Amount tax = AmountOf(ret.B(slot.social_security_tax));
     total += each == EachEmployer::kInFull ? tax : MinAmt(tax, kMaximumSocialSecurityTax);
@@ -40,10 +43,12 @@ void PutExcessTax(Page& page, const Block& ret, Whose whose, EachEmployer each, 
            step);
 }
 
+// A child named on Schedule EIC, or a dependent who is marked for the credit.
 bool HasQualifyingChild(const Block& ret) {
-  const auto qualifies = [&](int flag) { return !IsOneOf(First(ret.A(flag)), " N"); };
-  return !IsBlank(ret.E(41)) || !IsBlank(ret.E(42)) ||
-         std::ranges::any_of(Steps(929, 943), qualifies);
+  const auto is_named = [&](int cell) { return !IsBlank(ret.E(cell)); };
+  const auto is_marked = [&](int cell) { return !IsOneOf(First(ret.A(cell)), " N"); };
+  return std::ranges::any_of(kChildNames, is_named) ||
+         std::ranges::any_of(Steps(kFirstCreditCode, kLastCreditCode), is_marked);
 }
 
 // The question whether the table must be read for the adjusted gross income as well.

@@ -2,6 +2,7 @@
 // standard deduction of someone who can be claimed as a dependent.
 #include "calc/deductions.h"
 #include "loaders/faldrin7/pages.h"
+#include "loaders/frame/filer_blocks.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
@@ -11,32 +12,26 @@ namespace tax95 {
 namespace {
 
 constexpr Amount kExemption = 2'500;
-constexpr Amount kHealthInsuranceRate = 0.3_amt;
-constexpr int kOldAge = 65;
 
-constexpr int kItemizedBeforeLimit = 182;  // in Amounts
-
-// In A.
-constexpr int kTaxpayerBlind = 3;
-constexpr int kTaxpayerIsDependent = 5;
-constexpr int kSpouseBlind = 8;
-constexpr int kSpouseIsDependent = 10;
-
-struct HealthInsuranceCells {
-  int premiums, profit;    // in C
-  int reduction, or_else;  // in Amounts: the first that is not 0 comes off the profit
-  int retirement_plan;     // in PersonAmounts
+// What comes off the profit that limits one person's health insurance deduction.
+struct ProfitReductions {
+  int first, or_else;   // in Amounts: the first of them that is not 0
+  int retirement_plan;  // in PersonAmounts
 };
-constexpr HealthInsuranceCells kTaxpayerInsurance{141, 143, 467, 396, 84};
-constexpr HealthInsuranceCells kSpouseInsurance{142, 144, 468, 426, 85};
+struct InsuredPerson {
+  HealthInsuranceCells typed;
+  ProfitReductions less;
+};
+constexpr InsuredPerson kInsuredTaxpayer{kTaxpayerInsurance, {467, 396, 84}};
+constexpr InsuredPerson kInsuredSpouse{kSpouseInsurance, {468, 426, 85}};
 
-void PutHealthInsurance(Page& page, const Block& ret, const HealthInsuranceCells& cells, int first,
+void PutHealthInsurance(Page& page, const Block& ret, const InsuredPerson& person, int first,
                         int step) {
-  const Amount share = WholeDollars(AmountOf(ret.C(cells.premiums)) * kHealthInsuranceRate);
-  const Amount reduction =
-      ret.Amounts(ret.Amounts(cells.reduction) != 0 ? cells.reduction : cells.or_else);
+  const auto& [typed, less] = person;
+  const Amount share = WholeDollars(AmountOf(ret.C(typed.premiums)) * kHealthInsuranceRate);
+  const Amount reduction = ret.Amounts(ret.Amounts(less.first) != 0 ? less.first : less.or_else);
   const Amount profit =
-      NonNeg(AmountOf(ret.C(cells.profit)), reduction + ret.PersonAmounts(cells.retirement_plan));
+      NonNeg(AmountOf(ret.C(typed.limit)), reduction + ret.PersonAmounts(less.retirement_plan));
   PutLines(page, first, {share, profit, MinNonNeg(share, profit)}, step);
 }
 
@@ -49,9 +44,9 @@ void PutDependentDeduction(Page& page, Amount earned, Amount standard, Amount ad
 void PutDependentDeduction(Page& page, const Block& ret, Amount earned) {
   const YearFigures figures = FiguresFor(ret.FilingStatus).this_year;
   const bool old_or_blind =
-      IsY(ret.A(kTaxpayerIsDependent))
-          ? ret.ReturnOptions(kTaxpayerAge) >= kOldAge || IsY(ret.A(kTaxpayerBlind))
-          : ret.ReturnOptions(kSpouseAge) >= kOldAge || IsY(ret.A(kSpouseBlind));
+      IsY(ret.A(answer::kTaxpayerIsClaimed))
+          ? Is65OrOlder(ret, kTaxpayerAge) || IsY(ret.A(answer::kTaxpayerIsBlind))
+          : Is65OrOlder(ret, kSpouseAge) || IsY(ret.A(answer::kSpouseIsBlind));
   const Amount added = old_or_blind ? ret.Amounts(amount::kAgeOrBlindBoxes) * figures.per_box : 0;
   PutDependentDeduction(page, earned, figures.standard_deduction, added);
 }
@@ -65,7 +60,7 @@ Amount EarnedIfDependent(const Block& ret) {
 // The form printer supplies the deductions in field 3 and the income in field 7.
 void FillItemizedLimit(Page& page, const Block& ret) {
   const Amount unlimited = UnlimitedDeductions(ret);
-  const Amount all = ret.Amounts(kItemizedBeforeLimit);
+  const Amount all = ret.Amounts(schedule_a::kTotalBeforeLimit);
   const Amount limited = unlimited != 0 ? NonNeg(all, unlimited) : all;
   page.PutWithSignBlank(4, unlimited);
   page.PutWithSignBlank(5, limited);
@@ -87,22 +82,22 @@ void FillItemizedLimit(Page& page, const Block& ret) {
 void FillExemptionDeduction(Page& page, const Block& ret) {
   const ExemptionPhaseOut phase_out = FiguresFor(ret.FilingStatus).this_year.phase_out;
   const Amount exemptions = ret.Amounts(amount::kExemptionCount) * kExemption;
-  const Amount excess = ret.Amounts(36) - phase_out.threshold;
+  const Amount excess = ret.Amounts(amount::kAgiOnPage2) - phase_out.threshold;
   page.Put(3, exemptions);
   PutLines(page, 5, {phase_out.threshold, excess});
   if (excess <= 0 || excess > phase_out.limit) return PutLines(page, 7, {0, 0, 0, 0});
-  const Amount steps = StartedSteps(excess, phase_out.step);
+  const Amount steps = StartedSteps(excess, phase_out.step, Quotient::kExact);
   const Amount share = steps * kPhaseOutPerStep;
   PutLines(page, 7, {steps, share, exemptions * share, exemptions - exemptions * share});
 }
 
 void FillHealthInsuranceForOne(Page& page, const Block& ret) {
-  PutHealthInsurance(page, ret, kTaxpayerInsurance, 4, 1);
+  PutHealthInsurance(page, ret, kInsuredTaxpayer, 4, 1);
 }
 
 void FillHealthInsuranceForBoth(Page& page, const Block& ret) {
-  PutHealthInsurance(page, ret, kTaxpayerInsurance, 5, 2);
-  if (IsJoint(ret)) PutHealthInsurance(page, ret, kSpouseInsurance, 6, 2);
+  PutHealthInsurance(page, ret, kInsuredTaxpayer, 5, 2);
+  if (IsJoint(ret)) PutHealthInsurance(page, ret, kInsuredSpouse, 6, 2);
 }
 
 void FillDependentDeduction1040(Page& page, const Block& ret) {
@@ -117,7 +112,8 @@ void FillDependentDeduction1040A(Page& page, const Block& ret) {
 // can claim.
 void FillDependentDeduction1040EZ(Page& page, const Block& ret) {
   const bool may_file = ret.FilingStatus == kSingle || IsJoint(ret);
-  const bool one_dependent = IsY(ret.A(kTaxpayerIsDependent)) != IsY(ret.A(kSpouseIsDependent));
+  const bool one_dependent =
+      IsY(ret.A(answer::kTaxpayerIsClaimed)) != IsY(ret.A(answer::kSpouseIsClaimed));
   PutDependentDeduction(page, ret.Amounts(amount::kWages),
                         may_file ? FiguresFor(ret.FilingStatus).this_year.standard_deduction : 0,
                         IsJoint(ret) && one_dependent ? kExemption : 0);

@@ -1,21 +1,17 @@
 // Form 8829: expenses for business use of a home.
+#include "calc/home_office_cells.h"
 #include "loaders/faldrin7/pages.h"
+#include "loaders/frame/proprietor.h"
 #include "platform/number_text.h"
-#include "shared/amounts.h"
 #include "shared/asset_file.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kOwner = 786;              // in A
-constexpr int kHoursAvailable = 192;     // in B
-constexpr int kBasisOfHome = 44;         // in C
-constexpr int kHomeDepreciation = 1345;  // in C
-constexpr int kBusinessName = 222;       // in G
-constexpr int kBusinessPercent = 1741;   // in Amounts
+using namespace form8829;
 
-// Part III, depreciation of the home.
+// Part III, depreciation of the home. Its basis is that of the land and the building together.
 constexpr int kBasisField = 47;
 constexpr int kBuildingField = 49;
 constexpr int kBusinessBasisField = 50;
@@ -56,16 +52,16 @@ void PutUnlessZero(Page& page, int field, Amount amount) {
 }
 
 void PutOwner(Page& page, const Block& ret) {
-  const char owner = First(ret.A(kOwner));
-  if (!IsOneOf(owner, " TS")) return;
-  const int name = owner == 'S' ? header::kSpouseName : header::kTaxpayerName;
-  page.Put(1, ret.HeaderText(name) + "; " + TrimText(ret.G(kBusinessName)));
-  if (owner == 'S') page.Put(2, ret.HeaderText(header::kSpouseSsn));
+  const std::string& owner = ret.A(kScheduleCOwner);
+  const std::string business = "; " + TrimText(ret.G(kScheduleCName));
+  page.PutIf(IsTaxpayersCode(owner), 1, ret.HeaderText(header::kTaxpayerName) + business);
+  page.PutIf(IsSpousesCode(owner), 1, ret.HeaderText(header::kSpouseName) + business);
+  page.PutIf(IsSpousesCode(owner), 2, ret.HeaderText(header::kSpouseSsn));
 }
 
 void PutDepreciationLines(Page& page, const Block& ret, Amount building) {
   const Amount business_basis = BusinessPart(ret, building);
-  PutUnlessZero(page, kBasisField, AmountOf(ret.C(kBasisOfHome)) + building);
+  PutUnlessZero(page, kBasisField, AmountOf(ret.C(kLandValue)) + building);
   page.Put(kBuildingField, building);
   page.Put(kBusinessBasisField, business_basis);
   if (business_basis == 0) return;
@@ -95,10 +91,11 @@ void FillForm8829(Page& page, const Block& ret) {
   PutOwner(page, ret);
   // Other hours than a full year's go in front of the printed figure, which is struck out.
   if (!IsBlank(ret.B(kHoursAvailable))) page.Put(7, ret.B(kHoursAvailable) + " XXX");
-  page.PutWithSignBlank(13, SumFieldAmounts(ret.C, 26, 28, 2));
-  page.PutWithSignBlank(14, SumFieldAmounts(ret.C, 27, 29, 2));
-  PutUnlessZero(page, 39, BusinessPart(ret, AmountOf(ret.C(43))));
-  page.PutWithSignBlank(41, SumFieldAmounts(ret.C, 45, 46));
+  const auto typed = [&](int cell) { return AmountOf(ret.C(cell)); };
+  page.PutWithSignBlank(13, typed(kMortgageInterest) + typed(kOtherMortgageInterest));
+  page.PutWithSignBlank(14, typed(kMortgageInterest + 1) + typed(kOtherMortgageInterest + 1));
+  PutUnlessZero(page, 39, BusinessPart(ret, typed(kExcessCasualty)));
+  page.PutWithSignBlank(41, typed(kOtherDepreciation) + typed(kDepreciationBroughtOver));
   PutDepreciation(page, ret);
 }
 

@@ -42,7 +42,7 @@ constexpr PageRules kPages[] = {
     {"WSB2B", 1, FillMinimumTaxCheckShort},
     {"WSB4A", 1, FillEarnedIncomeCredit1040},
     {"WSB4B", 1, FillEarnedIncomeCreditShortForms},
-    {"WSB5", 1, FillIncomeTotals},
+    {"WSB5", 1, FillModifiedAgi},
     {"WSB9", 1, FillWorksheetB9},
     {"WSC3", 1, FillMinimumTaxExemption},
     {"WSC4", 1, FillChildMinimumTaxLimit},

@@ -2,7 +2,9 @@
 // child's limit, and how far the tentative minimum tax limits the child care credit.
 #include <algorithm>
 
+#include "calc/child_income.h"
 #include "calc/deductions.h"
+#include "calc/minimum_tax.h"
 #include "loaders/faldrin7/pages.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
@@ -16,21 +18,16 @@ constexpr Amount kRate = 0.26_amt;
 constexpr float kRateOnLongWorksheet = 0.26F;
 constexpr Amount kPhaseOutRate = 0.25_amt;
 constexpr Amount kMedicalRate = 0.025_amt;
-constexpr int kChildAgeLimit = 14;
 constexpr Amount kChildMinimumExemption = 1'000;
 
-// In Amounts.
-constexpr int kCareCredit = 661;
-constexpr int kMinimumTaxIncome = 1333;
-constexpr int kMinimumTaxForeignCredit = 1337;
-constexpr int kChildTentativeTax = 1342;
-constexpr int kChildRegularTax = 1343;
+// Tax-exempt interest that the minimum tax does not exempt.
+constexpr int kPreferenceInterest = 1721;       // in Amounts
+constexpr int kTypedPreferenceInterest = 1792;  // in C
+
 constexpr int kIncomeThatCallsForForm6251[] = {amount::kBusinessIncome, amount::kCapitalGain,
                                                amount::kScheduleEIncome, amount::kFarmIncome};
 
-// In A.
-constexpr int kCreditNotLimited = 244;
-constexpr int kIsChild = 455;
+constexpr int kCreditNotLimited = 244;  // in A
 
 // The worksheet of the Form 1040A instructions.
 struct ShortCheck {
@@ -40,7 +37,8 @@ struct ShortCheck {
 
 ShortCheck WorkShortCheck(const Block& ret) {
   const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus).minimum_tax;
-  ShortCheck check{.income = SumOf(ret.Amounts, {36, 1721}), .exemption = figures.exemption};
+  ShortCheck check{.income = SumOf(ret.Amounts, {amount::kAgiOnPage2, kPreferenceInterest}),
+                   .exemption = figures.exemption};
   check.excess = check.income - check.exemption;
   check.applies = check.excess >= 1;
   if (!check.applies) return check;
@@ -54,6 +52,8 @@ ShortCheck WorkShortCheck(const Block& ret) {
   return check;
 }
 
+// The worksheet of the Form 2441 instructions. A high income, or one from a business or from gains,
+// skips its estimate of the tentative minimum tax and takes the figure of Form 6251.
 struct CreditLimit {
   Amount credit, income, exemption, excess, tax, tentative_tax, room, final_room, allowed;
   bool goes_to_form_6251 = false;
@@ -61,9 +61,10 @@ struct CreditLimit {
 
 CreditLimit WorkCreditLimit(const Block& ret) {
   const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus, kJointFigures).minimum_tax;
-  CreditLimit line{.credit = ret.Amounts(kCareCredit),
-                   .income = Abs(AmountOf(ret.C(130))) + ret.Amounts(amount::kTotalIncome) +
-                             AmountOf(ret.C(1792))};
+  CreditLimit line{.credit = ret.Amounts(amount::kCareCreditBeforeLimit),
+                   .income = Abs(AmountOf(ret.C(kTypedOperatingLoss))) +
+                             ret.Amounts(amount::kTotalIncome) +
+                             AmountOf(ret.C(kTypedPreferenceInterest))};
   line.goes_to_form_6251 = line.income > figures.threshold ||
                            std::ranges::any_of(kIncomeThatCallsForForm6251, [&](int number) {
                              return RoundsToNonZero(ret.Amounts(number));
@@ -79,7 +80,7 @@ CreditLimit WorkCreditLimit(const Block& ret) {
     line.room = NonNeg(line.tax, line.tentative_tax);
     if (line.room >= line.credit) return line;
   }
-  line.final_room = NonNeg(line.tax, ret.Amounts(kMinimumTaxForeignCredit));
+  line.final_room = NonNeg(line.tax, ret.Amounts(form6251::kTaxBeforeForeignCredit));
   line.allowed = MinNonNeg(line.credit, line.final_room);
   return line;
 }
@@ -92,7 +93,7 @@ struct ChildExemption {
 ChildExemption WorkChildExemption(const Block& ret, Amount exemption) {
   ChildExemption line{.parent_unused = AmountOf(ret.C(1041)) - AmountOf(ret.C(1039))};
   if (line.parent_unused > 0) {
-    line.own_income = ret.Amounts(kMinimumTaxIncome);
+    line.own_income = ret.Amounts(form6251::kIncome);
     line.family_income = AmountOf(ret.C(1040)) + line.own_income;
     line.ratio = Amount::FromReal(RatioOrZero(line.own_income, line.family_income));
     line.share = WholeDollars(line.parent_unused * line.ratio);
@@ -112,12 +113,13 @@ struct ChildLimit {
 
 ChildLimit WorkChildLimit(const Block& ret) {
   const auto typed = [&](int element) { return AmountOf(ret.C(element)); };
-  ChildLimit line{.family_tentative = typed(1237) + ret.Amounts(kChildTentativeTax) + typed(1238),
-                  .family_regular = typed(1239) + ret.Amounts(kChildRegularTax) + typed(1240)};
+  ChildLimit line{
+      .family_tentative = typed(1237) + ret.Amounts(form6251::kTentativeTax) + typed(1238),
+      .family_regular = typed(1239) + ret.Amounts(form6251::kRegularTax) + typed(1240)};
   line.family_tax = NonNeg(line.family_tentative, line.family_regular);
   if (line.family_tax > 0) line.increase = line.family_tax - typed(1241);
   if (line.increase <= 0) return line;
-  line.own = ret.Amounts(kChildTentativeTax) - ret.Amounts(kChildRegularTax);
+  line.own = ret.Amounts(form6251::kTentativeTax) - ret.Amounts(form6251::kRegularTax);
   line.all = typed(1242) + line.own;
   line.ratio = line.own == line.all ? 1 : Amount::FromReal(RatioOrZero(line.own, line.all));
   line.share = WholeDollars(line.increase * line.ratio);
@@ -128,8 +130,8 @@ ChildLimit WorkChildLimit(const Block& ret) {
 }  // namespace
 
 void FillCreditLimitShort(Page& page, const Block& ret) {
-  const Amount tax = ret.Amounts(48);
-  const Amount credit = ret.Amounts(kCareCredit);
+  const Amount tax = ret.Amounts(amount::kIncomeTax);
+  const Amount credit = ret.Amounts(amount::kCareCreditBeforeLimit);
   if (IsY(ret.A(kCreditNotLimited))) return PutLines(page, 3, {tax, 0, 0, credit});
   const Amount tentative_tax = WorkShortCheck(ret).tentative_tax;
   PutLines(page, 3, {tax, tentative_tax, tax - tentative_tax, credit});
@@ -137,9 +139,10 @@ void FillCreditLimitShort(Page& page, const Block& ret) {
 
 void FillCreditLimitLong(Page& page, const Block& ret) {
   const CreditLimit line = IsY(ret.A(kCreditNotLimited)) ? CreditLimit{} : WorkCreditLimit(ret);
-  PutLines(page, 3,
-           {line.credit, line.income, line.exemption, line.excess, line.tax, line.tentative_tax,
-            line.room, ret.Amounts(kMinimumTaxForeignCredit), line.final_room, line.allowed});
+  PutLines(
+      page, 3,
+      {line.credit, line.income, line.exemption, line.excess, line.tax, line.tentative_tax,
+       line.room, ret.Amounts(form6251::kTaxBeforeForeignCredit), line.final_room, line.allowed});
   if (!line.goes_to_form_6251) return;
   page.EnsureZAttribute(6);
   page.EnsureZAttribute(9);
@@ -147,7 +150,7 @@ void FillCreditLimitLong(Page& page, const Block& ret) {
 
 void FillMinimumTaxCheckShort(Page& page, const Block& ret) {
   const ShortCheck line = WorkShortCheck(ret);
-  const Amount tax = line.applies ? ret.Amounts(48) : 0;
+  const Amount tax = line.applies ? ret.Amounts(amount::kIncomeTax) : 0;
   PutLines(page, 3,
            {line.income, line.exemption, line.excess, line.over_threshold, line.phased_out,
             line.base, line.tentative_tax, tax, NonNeg(line.tentative_tax, tax)});
@@ -157,8 +160,10 @@ void FillMinimumTaxCheckLong(Page& page, const Block& ret) {
   const AmountArray& amounts = ret.Amounts;
   const MinimumTaxFigures figures = FiguresFor(ret.FilingStatus).minimum_tax;
   const Amount standard_deduction = IsItemizing(ret) ? 0 : amounts(amount::kStandardDeduction);
-  const Amount medical = MinNonNeg(amounts(153), WholeDollars(amounts(36) * kMedicalRate));
-  const Amount taxes_and_misc = SumOf(amounts, {157, 176});
+  const Amount medical = MinNonNeg(amounts(schedule_a::kMedical),
+                                   WholeDollars(amounts(amount::kAgiOnPage2) * kMedicalRate));
+  const Amount taxes_and_misc =
+      SumOf(amounts, {schedule_a::kTaxes, schedule_a::kTwoPercentDeductions});
   const Amount income =
       amounts(amount::kIncomeAfterDeduction) + standard_deduction + medical + taxes_and_misc;
   const Amount excess = income - figures.exemption;
@@ -176,8 +181,9 @@ void FillMinimumTaxCheckLong(Page& page, const Block& ret) {
 }
 
 void FillMinimumTaxExemption(Page& page, const Block& ret) {
-  const Amount income = ret.Amounts(kMinimumTaxIncome);
-  const bool child = ret.ReturnOptions(kTaxpayerAge) < kChildAgeLimit || IsY(ret.A(kIsChild));
+  const Amount income = ret.Amounts(form6251::kIncome);
+  const bool child =
+      ret.ReturnOptions(kTaxpayerAge) < form8814::kAgeLimit || IsY(ret.A(answer::kIsChildUnder14));
   const MinimumTaxFigures own = FiguresFor(ret.FilingStatus).minimum_tax;
   const MinimumTaxFigures used = child ? kSingleFigures.minimum_tax : own;
   if (used.exemption == 0 || (!child && income <= used.threshold)) return;
@@ -198,7 +204,7 @@ void FillMinimumTaxExemption(Page& page, const Block& ret) {
 }
 
 void FillChildMinimumTaxLimit(Page& page, const Block& ret) {
-  const ChildLimit line = IsY(ret.A(kIsChild)) ? WorkChildLimit(ret) : ChildLimit{};
+  const ChildLimit line = IsY(ret.A(answer::kIsChildUnder14)) ? WorkChildLimit(ret) : ChildLimit{};
   page.Put(6, line.family_tentative);
   PutLines(page, 10, {line.family_regular, line.family_tax});
   PutLines(page, 13, {line.increase, line.own});

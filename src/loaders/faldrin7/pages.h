@@ -15,7 +15,7 @@ void PutLines(Page& page, int first, std::initializer_list<Amount> lines, int st
 void FillComparisonPage1(Page& page, const Block& ret);
 void FillComparisonPage2(Page& page, const Block& ret);
 void FillTaxSummary(Page& page, const Block& ret);
-void FillIncomeTotals(Page& page, const Block& ret);
+void FillModifiedAgi(Page& page, const Block& ret);
 
 // deduction_worksheets.cpp
 void FillItemizedLimit(Page& page, const Block& ret);

@@ -65,8 +65,8 @@ void Suppress(Page& page, int field) {
   page.AddZAttribute(field);
 }
 
-// Column code "1": no spousal IRA; "2": the taxpayer's column alone; "3": the spouse's in its
-// place.
+// Column code "1" or blank drops the lines of a spousal IRA. "2" keeps the taxpayer's column alone,
+// and "3" puts the spouse's in its place.
 void ShapeIraColumns(Page& page, const Block& ret, const IraLayout& layout) {
   const char code = First(ret.A(kIraColumnCode));
   if (IsOneOf(code, " 1")) {

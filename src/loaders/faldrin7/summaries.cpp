@@ -1,10 +1,13 @@
-// The two-year comparison, the tax summary, and the worksheet of income and adjustment totals.
+// The two-year comparison, the tax summary, and the worksheet of modified adjusted gross income.
 #include <span>
 
+#include "calc/gain_lines.h"
 #include "loaders/faldrin7/pages.h"
+#include "loaders/frame/income_lines.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/comparison_file.h"
+#include "shared/passive_lines.h"
 #include "shared/return_lines.h"
 #include "shared/steps.h"
 
@@ -43,10 +46,6 @@ constexpr StatusName kStatusNames[] = {
     {kQualifyingWidow, "Qual. Widow(er)", "Qual. Wid."},
 };
 
-Amount EarlyWithdrawalPenalty(const Block& ret) {
-  return AmountOf(ret.C(145)) + AmountOf(ret.C(107));
-}
-
 Array<std::string> PutLastYear(Page& page, const Block& ret, std::span<const PriorField> fields) {
   const Array<std::string> lines =
       ReadPriorComparison(page.ctx().disk, ret.ClientBasePath, ret.TaxYear);
@@ -60,6 +59,27 @@ Amount SumOfFields(const Page& page, const std::vector<int>& fields) {
   Amount total;
   for (const int field : fields) total += page.Value(field);
   return total;
+}
+
+// Capital and other gains, with the passive losses among them put back and the passive gains out.
+void PutNonpassiveGains(Page& page, const AmountArray& amounts) {
+  using namespace form4797;
+  using passive::kLongTermCells, passive::kSaleTotals, passive::kShortTermCells;
+  const Amount losses =
+      SumOf(amounts, {kPartIPassiveCarryover, kPartIIPassiveCarryover, kShortTermCells.prior_loss,
+                      kLongTermCells.prior_loss, kSaleTotals.losses}) -
+      Abs(amounts(kPartIPassiveLimit)) - Abs(amounts(kPartIIPassiveLimit));
+  const Amount gains = SumOf(
+      amounts, {kShortTermCells.unallowed_loss, kLongTermCells.unallowed_loss, kSaleTotals.income});
+  const Amount all = SumOf(amounts, {amount::kCapitalGain, amount::kOtherGains});
+  page.PutWithSignBlank(18, all);
+  page.PutWithSignBlank(19, losses);
+  page.PutWithSignBlank(20, gains);
+  page.PutWithSignBlank(21, all + losses - gains);
+}
+
+Amount Nonpassive(const AmountArray& amounts, int result, passive::TypeTotals totals) {
+  return amounts(result) - amounts(totals.income) + amounts(totals.losses);
 }
 
 }  // namespace
@@ -93,18 +113,18 @@ void FillTaxSummary(Page& page, const Block& ret) {
   }
 }
 
-void FillIncomeTotals(Page& page, const Block& ret) {
+// The income that limits the special allowance of Form 8582.
+void FillModifiedAgi(Page& page, const Block& ret) {
+  using namespace passive;
   const AmountArray& amounts = ret.Amounts;
   page.PutWithSignBlank(7, amounts(amount::kTaxableIra));
-  page.PutWithSignBlank(10, SumOf(amounts, {470, 1777}));
-  page.PutWithSignBlank(17, SumOf(amounts, {amount::kBusinessIncome, 948, 949}));
-  page.PutWithSignBlank(18, SumOf(amounts, {9, 11}));
-  page.PutWithSignBlank(
-      19, SumOf(amounts, {1046, 1047, 1790, 1791, 1119}) - Abs(amounts(1795)) - Abs(amounts(1794)));
-  page.PutWithSignBlank(20, SumOf(amounts, {1792, 1793, 1124}));
-  page.PutWithSignBlank(21, page.Value(18) + page.Value(19) - page.Value(20));
-  page.PutWithSignBlank(25, amounts(amount::kScheduleEIncome) - amounts(951) + amounts(950));
-  page.PutWithSignBlank(29, amounts(amount::kFarmIncome) - amounts(953) + amounts(952));
+  page.PutWithSignBlank(10, SumOf(amounts, {kOtherIncome, amount::kK1OtherIncome}));
+  // Schedule C's passive income is added here, not taken out as that of Schedules E and F is.
+  page.PutWithSignBlank(17, SumOf(amounts, {amount::kBusinessIncome, kScheduleCTotals.losses,
+                                            kScheduleCTotals.income}));
+  PutNonpassiveGains(page, amounts);
+  page.PutWithSignBlank(25, Nonpassive(amounts, amount::kScheduleEIncome, kScheduleETotals));
+  page.PutWithSignBlank(29, Nonpassive(amounts, amount::kFarmIncome, kScheduleFTotals));
   page.PutWithSignBlank(30, SumOfFields(page, Steps(3, 10)) + SumOfFields(page, Steps(13, 29, 4)));
 
   page.PutWithSignBlank(33, EarlyWithdrawalPenalty(ret));

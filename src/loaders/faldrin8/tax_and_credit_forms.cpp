@@ -7,12 +7,12 @@
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 // Form 8615, in A.
-constexpr int kFilesForm8615 = 455;
 constexpr int kParentStatus = 456;
 constexpr int kParentIncomeIsEstimated = 457;
 constexpr int kOtherChildrenAreEstimated = 458;
@@ -68,7 +68,7 @@ void FillForm8586(Page& page, const Block& ret) {
 }
 
 void FillForm8615(Page& page, const Block& ret) {
-  if (!IsYes(ret.A(kFilesForm8615))) {
+  if (!IsYes(ret.A(answer::kIsChildUnder14))) {
     page.EmptyRange(1, 35);
   } else if (ret.Amounts(kNetInvestmentIncome) <= 0) {
     page.EmptyRange(14, 35);

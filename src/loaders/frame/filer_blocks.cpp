@@ -13,9 +13,7 @@ constexpr int kDeceasedLineWidth = 75;
 constexpr int kQualifyingPerson = 11;  // in D
 
 // Answers in A.
-constexpr int kTaxpayerIsBlind = 3;
 constexpr int kTaxpayerCampaignFund = 6;
-constexpr int kSpouseIsBlind = 8;
 constexpr int kSpouseCampaignFund = 11;
 
 std::string DateOfDeath(const Block& ret, const PersonCells& person) {
@@ -98,11 +96,11 @@ void ListDependents(Page& page, const Block& ret, const DependentRows& rows) {
 
 void MarkAgeAndBlindness(Page& page, const Block& ret, const AgeAndBlindnessBoxes& boxes) {
   page.MarkIf(Is65OrOlder(ret, kTaxpayerAge), boxes.taxpayer_65);
-  page.MarkIf(IsY(ret.A(kTaxpayerIsBlind)), boxes.taxpayer_blind);
+  page.MarkIf(IsY(ret.A(answer::kTaxpayerIsBlind)), boxes.taxpayer_blind);
 
   if (!IsJoint(ret) && !ClaimsSpouseSeparately(ret)) return;
   page.MarkIf(Is65OrOlder(ret, kSpouseAge), boxes.spouse_65);
-  page.MarkIf(IsY(ret.A(kSpouseIsBlind)), boxes.spouse_blind);
+  page.MarkIf(IsY(ret.A(answer::kSpouseIsBlind)), boxes.spouse_blind);
 }
 
 }  // namespace tax95

@@ -2,6 +2,7 @@
 
 #include "shared/answers.h"
 #include "shared/practice.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 
@@ -22,7 +23,7 @@ void FillPreparerArea(Page& page, const Block& ret, PreparerArea area) {
 }
 
 void EmptyIfPreparerIsUnpaid(Page& page, const Block& ret, PreparerArea area) {
-  if (IsY(ret.A(preparer::kHasCode)) && IsUnpaidPreparer(ret.B(preparer::kCode))) {
+  if (IsY(ret.A(answer::kFilesElectronically)) && IsUnpaidPreparer(ret.B(preparer::kCode))) {
     page.EmptyRange(area.first, area.last);
   }
 }

@@ -6,8 +6,7 @@
 namespace tax95 {
 
 namespace preparer {
-constexpr int kHasCode = 1014;  // in A
-constexpr int kCode = 3;        // in B
+constexpr int kCode = 3;  // in B
 }  // namespace preparer
 
 // The codes of the filer, of volunteers and of the IRS.

@@ -21,7 +21,6 @@ constexpr int kForm8801Credit = 59;
 constexpr int kForm1099Withholding = 72;
 constexpr int kElderlyCreditBase = 370;
 constexpr int kElderlyCredit = 371;
-constexpr int kCareCredit = 661;  // before its limit
 constexpr int kCareCreditAllowed = 663;
 constexpr int kForm8396Credit = 921;
 constexpr int kForm8396Available = 3859;
@@ -97,7 +96,8 @@ void MarkTaxBoxes(Page& page, const Block& ret, const TaxBoxes& boxes) {
 
 void MarkCredits(Page& page, const Block& ret, const CreditFields& fields) {
   const Amount care = ret.Amounts(kCareCreditAllowed);
-  page.PutIf(care != ret.Amounts(kCareCredit) && care != ret.Amounts(amount::kTaxBeforeCredits),
+  page.PutIf(care != ret.Amounts(amount::kCareCreditBeforeLimit) &&
+                 care != ret.Amounts(amount::kTaxBeforeCredits),
              fields.care_limited, "AMT");
   const Amount base = ret.Amounts(kElderlyCreditBase);
   page.PutIf(base >= 0 && WholeDollars(base * kElderlyCreditRate) != ret.Amounts(kElderlyCredit),

@@ -12,10 +12,8 @@ namespace tax95 {
 namespace {
 
 // Line 21.
-constexpr int kOperatingLossCell = 130;
 constexpr EntryRows kDescribedIncome{'G', 3, 131, 10};
 constexpr int kTaxpayerWinnings = 16, kSpouseWinnings = 17;  // of PersonAmounts
-constexpr int kK1OtherIncome = 1777;
 constexpr int kOperatingLoss = 4295;
 
 // Line 29.
@@ -61,7 +59,7 @@ OtherTax TaxTypedIn(const Block& ret, std::initializer_list<int> cells,
 }  // namespace
 
 OtherIncome OtherIncomeOf(const Block& ret) {
-  const std::string& typed_loss = ret.C(kOperatingLossCell);
+  const std::string& typed_loss = ret.C(kTypedOperatingLoss);
   const Amount total_loss = ret.Amounts(kOperatingLoss);
   EntryCollector described(ret, Present);
   described.AddRows(kDescribedIncome);
@@ -73,7 +71,7 @@ OtherIncome OtherIncomeOf(const Block& ret) {
           .foreign_exclusion = ret.Amounts(form2555::kNetExclusion),
           .uses_form_2555ez = ret.Amounts(form2555::kShortFormAllowed) == 1,
           .childrens_income = SumOf(ret.Amounts, {1524, 1532, 1540, 1548, 1556, 443}),
-          .k1_income = ret.Amounts(kK1OtherIncome)};
+          .k1_income = ret.Amounts(amount::kK1OtherIncome)};
 }
 
 std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret) {

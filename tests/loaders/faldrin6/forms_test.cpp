@@ -1,6 +1,7 @@
 #include "loaders/faldrin6/loader6.h"
 #include "shared/preparer_file.h"
 #include "support/page_cases.h"
+#include "support/statement_order.h"
 
 namespace tax95 {
 namespace {
@@ -56,6 +57,35 @@ TEST_F(Loader6, WritesTheItemizedListsOfTheCopyInTheOrderOfTheForm) {
   std::vector<std::string> titles = StatementLines();
   std::erase_if(titles, [](const std::string& line) { return !line.starts_with("List"); });
   EXPECT_THAT(titles, testing::ElementsAre("List first", "List second", "List third"));
+}
+
+TEST(ItemizedLists, GoWithTheirOwnPage) {
+  const struct {
+    const char* code;
+    int page, instance, form;
+    std::vector<ItemizedScreen> screens;
+    const char* lists;
+  } cases[] = {
+      {"4835",
+       1,
+       1,
+       form::k4835,
+       {{"4835GEN", {1}}, {"48352", {4, 5, 6, 7, 27, 28, 29}}, {"48351", {9}}},
+       "48351:9, 48352:4, 48352:7, 48352:27, 48352:29, 4835GEN:1"},
+      {"4972", 1, 1, 0, {{"49721", {1, 18, 19}}, {"49722", {1}}}, "49721:1, 49721:18"},
+      {"4972", 1, 2, 0, {{"49721", {1}}, {"49722", {19}}}, "49722:19"},
+      {"5329", 2, 1, 0, {{"53291", {1}}, {"53292", {1}}, {"53294", {1}}}, "53292:1"},
+      {"5329", 1, 2, 0, {{"53291", {1}}, {"53293", {1}}, {"53294", {1}}}, "53293:1"},
+      {"5884", 1, 1, 0, {{"3800", {12, 13, 14, 15}}}, "3800:13, 3800:14"},
+      {"6251", 1, 1, 0, {{"62512", {1}}, {"62511", {2}}}, "62511:2, 62512:1"},
+      {"6252A", 1, 1, form::k6252, {{"6252", {3}}}, "6252:3"},
+  };
+  for (const auto& c : cases) {
+    TestReturn ret;
+    ItemizeLines(ret, c.screens, c.form);
+    ret.LoadPage(Loader6Main, c.code, c.page, 1, c.instance);
+    EXPECT_EQ(TakeStatementOrder(ret), c.lists) << c.code;
+  }
 }
 
 TEST(CreditForms, LeaveTheLimitToForm3800WhenThereAreSeveralCredits) {

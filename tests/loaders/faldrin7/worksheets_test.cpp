@@ -1,7 +1,7 @@
 #include "loaders/faldrin7/loader7.h"
 #include "platform/number_text.h"
 #include "shared/asset_file.h"
-#include "support/fixture.h"
+#include "support/statement_order.h"
 
 namespace tax95 {
 namespace {
@@ -41,6 +41,7 @@ TEST(WorksheetCasesTest, HandWorkedWorksheets) {
     const char* fields;  // from field 3 on
   } cases[] = {
       {"WSA2A", kSingle, {}, {{2, 3}, {36, 117'201}}, "7500|-|114700|2501|2|.04|300|7200"},
+      {"WSA2A", kSingle, {}, {{2, 1}, {36, 114'700.10_amt}}, "2500|-|114700|.1|1|.02|50|2450"},
       {"WSA2A", kMarriedSeparate, {}, {{2, 1}, {36, 147'276}}, "2500|-|86025|61251|0|0|0|0"},
       {"WSA3B", kSingle, {{"C141", "1000"}, {"C143", "700"}}, {{396, 500}}, "-|300|200|200"},
       {"WSA3A",
@@ -222,6 +223,35 @@ TEST_F(WorksheetTest, Form8814) {
                                            {14, FitTo("CGD", 13) + "400"}}));
   Load("8814B", {}, 1, 1, 3);
   EXPECT_EQ(TouchedFields(), (TextsByField{{5, "X"}, {6, "Tax-Exempt Int.       8"}}));
+}
+
+TEST_F(WorksheetTest, EachPageWritesItsOwnItemizedLists) {
+  ItemizeLines(*this, {{"8582CR", {1, 10, 11, 13, 14}},
+                       {"8814", {3, 4, 11, 12, 14, 15, 22, 23}},
+                       {"86061", {1}},
+                       {"86062", {2}},
+                       {"SCHEIC", {5}},
+                       {"SCHES1", {6}}});
+  const struct {
+    const char* code;
+    int page, instance;
+    const char* lists;
+  } cases[] = {
+      {"85CR", 1, 1, "8582CR:1, 8582CR:10"},
+      {"85CR", 2, 1, "8582CR:11, 8582CR:13"},
+      {"8814B", 1, 1, "8814:4, 8814:11"},
+      {"8814B", 1, 2, "8814:15, 8814:22"},
+      {"8606", 1, 1, "86061:1"},
+      {"8606", 1, 2, "86062:2"},
+      {"8606", 1, 3, ""},
+      {"WSB4A", 1, 1, "SCHEIC:5"},
+      {"WSB4B", 1, 1, "SCHEIC:5"},
+      {"WSC6", 1, 1, "SCHES1:6"},
+  };
+  for (const auto& c : cases) {
+    Load(c.code, {}, c.page, 1, c.instance);
+    EXPECT_EQ(TakeStatementOrder(*this), c.lists) << c.code;
+  }
 }
 
 TEST_F(WorksheetTest, Form8582CRShowsOnlyThePartsThatApply) {
