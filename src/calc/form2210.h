@@ -57,6 +57,10 @@ constexpr int kWaivedPenalty = 524;
 constexpr int kEstimatesInAll = 2445;
 constexpr int kAppliedFromLastYear = 2446;
 
+// Last year's tax and adjusted gross income, in D.
+constexpr int kLastYearsTax = 97;
+constexpr int kLastYearsIncome = 256;
+
 // The preparer's answers in A.
 constexpr int kFilesForm2210F = 242;  // farmers and fishermen
 constexpr int kPenaltyChoice = 243;   // "S" suppresses the penalty, "F" forces the form

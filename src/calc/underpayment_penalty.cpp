@@ -19,10 +19,6 @@ using namespace form2210;
 constexpr int kLastWorksheetLine = 4249;
 constexpr int kNonresidentTaxAfterCredits = 1159;
 
-// The preparer's entries in D.
-constexpr int kLastYearsTax = 97;
-constexpr int kLastYearsIncome = 256;
-
 bool IsFarmer(const Block& ret) { return IsY(ret.A(kFilesForm2210F)); }
 
 int NextYearsDay(const Block& ret, const std::string& month_and_day) {

@@ -14,7 +14,7 @@ namespace tax95 {
 namespace {
 
 constexpr std::string_view kClientFolder = "C:\\TAX95\\DATA";
-constexpr FieldCell kFilingStatus = cell::A(13);
+constexpr std::string_view kClientYear = "95";
 
 void SetPaths(Block& block, Disk& disk) {
   const std::string base = block.ClientBasePath + ".";
@@ -63,7 +63,7 @@ void LoadSummaryAndAmounts(Block& block, const ClientFile& file) {
 
 // A client who has not been given a status or been calculated yet is single and files Form 1040.
 void SetIndividualItems(Block& block) {
-  const int status = WholeOf(CellOrBlank(block, kFilingStatus));
+  const int status = WholeOf(CellOrBlank(block, cell::A(answer::kFilingStatus)));
   block.FilingStatus = status >= kSingle && status <= kQualifyingWidow ? status : kSingle;
   if (block.ReturnFormType == 0) block.ReturnFormType = kReturn1040;
 
@@ -83,6 +83,7 @@ void OpenClient(Block& block, Disk& disk, std::string_view name) {
   block.ClientBasePath = JoinPath(kClientFolder, Upper(name));
   if (!disk.FileExists(block.ClientBasePath)) throw BadInput(option, "no such client");
   block.SystemPrefix = Right(block.ClientBasePath, 1);
+  if (block.TaxYear.empty()) block.TaxYear = kClientYear;
 
   const ArrayMaxima maxima = ReadArrayMaxima(block, disk);
   const ClientFile file =

@@ -13,13 +13,16 @@ constexpr char kEndOfFileMark = 26;
 
 }  // namespace
 
+std::string UpToEndMark(std::string bytes) {
+  bytes.resize(std::min(bytes.find(kEndOfFileMark), bytes.size()));
+  return bytes;
+}
+
 TextReader::TextReader(Disk& disk, std::string_view path)
     : TextReader(disk.ReadFile(path), TrimRight(path)) {}
 
 TextReader::TextReader(std::string text, std::string name)
-    : text_(std::move(text)), name_(std::move(name)) {
-  text_.resize(std::min(text_.find(kEndOfFileMark), text_.size()));
-}
+    : text_(UpToEndMark(std::move(text))), name_(std::move(name)) {}
 
 std::string TextReader::Line() {
   RequireMore();

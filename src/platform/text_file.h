@@ -10,6 +10,12 @@
 
 namespace tax95 {
 
+// What readers see of a file: its bytes up to the first Ctrl-Z.
+std::string UpToEndMark(std::string bytes);
+
+// A text as an item of a comma-separated line.
+inline std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
 // Reads a text file by whole lines and by comma-separated items, in any mix. Lines end in CR LF or
 // LF, and Ctrl-Z ends the file. Reading past the end is run-time error 62.
 class TextReader {

@@ -36,7 +36,7 @@ Amount FirstYearDepreciation(const AssetRecord& record) {
   return WholeDollars(expensed * rate + (business_cost - expensed) * rate);
 }
 
-AssetRecord RolledForward(const AssetRecord& old, std::string_view prior_year) {
+AssetRecord RolledForward(const AssetRecord& old, const ClientJob& job) {
   AssetRecord record = old;
   for (const asset::BookFields& book : {asset::kRegular, asset::kState, asset::kMinimumTax}) {
     SetWhole(record, book.prior, ValueOf(old, book.prior) + ValueOf(old, book.current));
@@ -50,7 +50,7 @@ AssetRecord RolledForward(const AssetRecord& old, std::string_view prior_year) {
   // The activities after "L" do not keep a Section 179 election.
   if (static_cast<unsigned char>(old.Key().kind) > activity::kFarmRental &&
       ValueOf(old, asset::kRegular.section179) > 0) {
-    if (Mid(old[asset::kServiceDate], 5, 2) == prior_year) {
+    if (job.IsInLastYear(old[asset::kServiceDate])) {
       SetWhole(record, asset::kRegular.prior, FirstYearDepreciation(old));
     }
     record.Set(asset::kRegular.section179, "");
@@ -97,7 +97,7 @@ void TransferAssets(ClientJob& job) {
     const AssetRecord record(old);
     if (unchanged || !IsOneOf(First(record[asset::kDisposition]), "ST")) {
       bytes.resize(offset, ' ');
-      bytes += unchanged ? old : RolledForward(record, job.PriorYear()).bytes();
+      bytes += unchanged ? old : RolledForward(record, job).bytes();
     }
     offset += kAssetRecordLength;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "calc/form2210.h"
 #include "shared/dates.h"
 #include "shared/return_lines.h"
 
@@ -55,17 +56,27 @@ struct AmountRule {
 };
 
 constexpr AmountRule kIndividualRules[] = {
-    {D(97),
-     {amount::kTotalTax, Less(amount::kEarnedIncomeCredit), Less(78), Less(C(2441)), Less(67)},
+    // What the estimated-tax penalty asks of last year.
+    {D(form2210::kLastYearsTax),
+     {amount::kTotalTax, Less(amount::kEarnedIncomeCredit), Less(amount::kFuelCredit),
+      Less(C(typed_tax::kForm8828)), Less(67)},
      kPositiveOrBlank,
      "2210-1",
      Holds<62>},
-    {D(256), {amount::kAdjustedGrossIncome}, kAlways, "", Holds<amount::kAdjustedGrossIncome>},
-    {C(1597), {C(1597), C(1586), 183}, kIfPositive, "A-1"},
+    {D(form2210::kLastYearsIncome),
+     {amount::kAdjustedGrossIncome},
+     kAlways,
+     "",
+     Holds<amount::kAdjustedGrossIncome>},
+    {C(form2210::kAppliedFromLastYear), {amount::kAppliedToEstimate}, kIfPositive, "1040-6"},
+    // Short-term and long-term capital losses.
     {D(322), {290}, kIfNonZero, "D"},
     {D(323), {457}, kIfNonZero, "D"},
+    // The basis in each spouse's IRAs.
     {C(1223), {1469}, kIfNonZero, "8606"},
     {C(1229), {1481}, kIfNonZero, "8606"},
+    // Carryovers of Schedule A and of the two Forms 2106.
+    {C(1597), {C(1597), C(1586), 183}, kIfPositive, "A-1"},
     {C(1639), {3527}, kNonZeroOrBlank, "A-2", Holds<3527>},
     {C(1641), {3528}, kNonZeroOrBlank, "", Holds<3528>},
     {C(1593), {760}, kIfPositive, "A-1"},
@@ -74,11 +85,13 @@ constexpr AmountRule kIndividualRules[] = {
     {C(342), {3554}, kNonZeroOrBlank, "", Holds<3554>},
     {C(380), {3582}, kNonZeroOrBlank, "2106", Holds<3582>},
     {C(382), {3583}, kNonZeroOrBlank, "", Holds<3583>},
+    // Disallowed investment interest.
     {C(1033), {1105}, kNonZeroOrBlank, "4952", Holds<1105>},
-    {C(2446), {amount::kAppliedToEstimate}, kIfPositive, "1040-6"},
+    // Mortgage interest credit.
     {C(1576), {926}, kIfNonZero, "8396", Holds<929>, true},
     {C(1575), {928}, kIfNonZero, "8396", Holds<929>, true},
     {C(1577), {929}, kIfNonZero, "8396", Holds<929>, true},
+    // Credit for prior year minimum tax.
     {C(1243), {1311, Less(1331)}, kPositiveOrBlank, "8801"},
     {C(1249), {1343}, kPositiveOrBlank, "8801"},
     {C(1250), {1345}, kPositiveOrBlank, "8801"},
@@ -172,10 +185,11 @@ struct Column {
   constexpr FieldCell At(int row) const { return first + row * step; }
 };
 
-constexpr int kIraRows = 12;
-constexpr Column kIraKind{A(474), 4};  // "P" for a row that is carried
-constexpr Column kIraColumns[] = {{E(76), 1}, {A(473), 4}, kIraKind, {A(475), 4}, {A(48), 1}};
+constexpr Column kDistributionKind{A(474), 4};
+constexpr Column kDistributionColumns[] = {
+    {E(76), 1}, {A(473), 4}, kDistributionKind, {A(475), 4}, {A(48), 1}};
 
+// An exempt organisation has two lists of dated rows.
 constexpr int kDatedRows = 5;
 constexpr Column kFirstListDate{C(74), 3};
 constexpr Column kFirstListColumns[] = {{F(159), 1}, {G(140), 1},    {E(84), 2},
@@ -213,12 +227,13 @@ void ApplyMoves(Block& block, const LastYear& last, std::span<const Move> moves)
   }
 }
 
-void CarryIraRows(Block& block, const LastYear& last) {
+// Of the retirement distributions only the pensions come again.
+void CarryPensionRows(Block& block, const LastYear& last) {
   if (!last.Holds(A(473)) || !last.Holds(E(76))) return;
   int kept = 0;
-  for (int row = 0; row < kIraRows; ++row) {
-    if (last[kIraKind.At(row)] != "P") continue;
-    for (const Column& column : kIraColumns) {
+  for (int row = 0; row < kDistributionRows; ++row) {
+    if (!IsPensionRow(last, row)) continue;
+    for (const Column& column : kDistributionColumns) {
       StoreIfHeld(block, column.At(kept), last[column.At(row)]);
     }
     ++kept;
@@ -323,8 +338,10 @@ constexpr TypeRules kTypeRules[] = {
 
 }  // namespace
 
+bool IsPensionRow(const LastYear& last, int row) { return last[kDistributionKind.At(row)] == "P"; }
+
 void ApplyCarryRules(Block& block, char type, const LastYear& last) {
-  if (type == return_type::kIndividual) CarryIraRows(block, last);
+  if (type == return_type::kIndividual) CarryPensionRows(block, last);
   const bool was_calculated = last.amounts.Has(1);
   for (const TypeRules& rules : kTypeRules) {
     if (rules.type != type) continue;

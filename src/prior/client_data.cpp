@@ -36,11 +36,10 @@ void DeriveCorporationAmounts(LastYear& last) {
   if (last.amounts.Has(400)) last.amounts(400) = last.Value(cell::D(27));
 }
 
-// The blocks of earlier years, ready for one more line. Readers would stop at a Ctrl-Z.
+// The blocks of earlier years, ready for one more line.
 std::string EarlierComparisons(const ClientJob& job) {
   if (!job.HasPrior(kComparisonExtension)) return "";
-  std::string text = job.ctx.disk.ReadFile(job.PriorPath(kComparisonExtension));
-  text.resize(std::min(text.find('\x1A'), text.size()));
+  std::string text = UpToEndMark(job.ctx.disk.ReadFile(job.PriorPath(kComparisonExtension)));
   if (!text.empty() && !text.ends_with('\n')) text += kLineEnd;
   return text;
 }

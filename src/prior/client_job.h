@@ -1,8 +1,7 @@
 // What the steps of one client's conversion share. They read last year's files and make this year's
-// in memory; nothing reaches the disk until the whole client has been converted.
+// in memory; nothing reaches the disk until the whole federal return has been converted.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +30,12 @@ struct ClientJob {
   const std::vector<std::string>& form_extensions;  // of this year's data files, by entry from 1
   ArrayMaxima maxima;                               // this year's
   ClientFile prior;
-
-  // This year's side files, by upper-case extension.
-  std::map<std::string, std::string> files;
+  SideFiles files;
 
   char type() const { return First(ctx.block.SystemPrefix); }
   bool IsIndividual() const { return type() == return_type::kIndividual; }
   std::string PriorYear() const { return PriorYearText(ctx.block.TaxYear); }
+  bool IsInLastYear(std::string_view mmddyy) const { return Mid(mmddyy, 5, 2) == PriorYear(); }
 
   std::string PriorPath(std::string_view extension) const;
   bool HasPrior(std::string_view extension) const;

@@ -6,6 +6,7 @@
 #include "prior/form_transfer.h"
 #include "prior/list_transfer.h"
 #include "prior/partner_capital.h"
+#include "prior/state_transfer.h"
 #include "prior/stop_request.h"
 #include "shared/comparison_file.h"
 #include "shared/formatting.h"
@@ -55,25 +56,41 @@ bool IsStateFile(const std::string& extension) {
 bool IncludesFederal(TransferChoice choice) { return choice != TransferChoice::kState; }
 bool IncludesState(TransferChoice choice) { return choice != TransferChoice::kFederal; }
 
-// The client data file is deleted first and written last, so a client that is listed is complete.
-void ClearDestination(Disk& disk, const std::string& base, TransferChoice choice) {
-  if (IncludesFederal(choice)) disk.DeleteFile(base);
+void DeleteFederalFiles(Disk& disk, const std::string& base) {
+  disk.DeleteFile(base);
   for (const std::string& extension : SideFileExtensions(disk, base)) {
-    if (IsStateFile(extension) ? IncludesState(choice) : IncludesFederal(choice)) {
-      disk.DeleteFile(base + extension);
-    }
+    if (!IsStateFile(extension)) disk.DeleteFile(base + extension);
   }
 }
 
-void SaveNewClient(const ClientJob& job, TransferChoice choice, std::string_view client_text) {
+void DeleteStateFiles(Disk& disk, const std::string& base) {
+  for (const std::string& extension : SideFileExtensions(disk, base)) {
+    if (IsStateFile(extension)) disk.DeleteFile(base + extension);
+  }
+}
+
+void WriteSideFiles(Disk& disk, const std::string& base, const SideFiles& files) {
+  for (const auto& [extension, bytes] : files) disk.WriteFile(base + extension, bytes);
+}
+
+// The client data file is deleted first and written last, so a client that is listed has all its
+// federal files.
+void ReplaceFederalFiles(const ClientJob& job, std::string_view client_text) {
   Disk& disk = job.ctx.disk;
   const std::string& base = job.paths.new_base;
   FixLine(job.ctx);
   FlashMsg(job.ctx, " Saving Data ");
-  ClearDestination(disk, base, choice);
-  for (const auto& [extension, bytes] : job.files) disk.WriteFile(base + extension, bytes);
+  DeleteFederalFiles(disk, base);
+  WriteSideFiles(disk, base, job.files);
   disk.WriteFile(base, client_text);
   FixLine(job.ctx);
+}
+
+// This year's state data goes only once last year's has been read.
+void ConvertState(Context& ctx, const ClientPaths& paths) {
+  const SideFiles carry_files = TransferStateData(ctx, paths);
+  DeleteStateFiles(ctx.disk, paths.new_base);
+  WriteSideFiles(ctx.disk, paths.new_base, carry_files);
 }
 
 void ReportMissing(Context& ctx, const ClientTransfer& client) {
@@ -93,9 +110,8 @@ void ReleaseReturn(Block& block) {
 // The conversion of the clients of one return type.
 class TypeConversion {
  public:
-  TypeConversion(Context& ctx, char type, const TransferFolders& folders,
-                 const StateTransfer& transfer_state)
-      : ctx_(ctx), block_(ctx.block), folders_(folders), transfer_state_(transfer_state) {
+  TypeConversion(Context& ctx, char type, const TransferFolders& folders)
+      : ctx_(ctx), block_(ctx.block), folders_(folders) {
     block_.SystemPrefix = std::string{type};
     block_.FormTable.Dimension(0, 1);
     block_.FormSelect.Dimension(0, 1);
@@ -114,14 +130,16 @@ class TypeConversion {
       return StopCode::kGoOn;
     }
 
-    StopCode stop = StopCode::kGoOn;
-    if (IncludesFederal(client.choice)) stop = ConvertFederal(client, paths);
-    if (stop != StopCode::kGoOn || !IncludesFederal(client.choice)) {
-      ClearDestination(ctx_.disk, paths.new_base, client.choice);
+    const StopCode stop =
+        IncludesFederal(client.choice) ? ConvertFederal(client, paths) : StopCode::kGoOn;
+    if (stop == StopCode::kGoOn) {
+      if (IncludesState(client.choice)) ConvertState(ctx_, paths);
+      client.outcome = TransferOutcome::kTransferred;
+    } else {
+      DeleteFederalFiles(ctx_.disk, paths.new_base);
+      if (IncludesState(client.choice)) DeleteStateFiles(ctx_.disk, paths.new_base);
+      client.outcome = TransferOutcome::kSkipped;
     }
-    if (stop == StopCode::kGoOn && IncludesState(client.choice)) transfer_state_(ctx_, paths);
-    client.outcome =
-        stop == StopCode::kGoOn ? TransferOutcome::kTransferred : TransferOutcome::kSkipped;
     return stop;
   }
 
@@ -155,7 +173,7 @@ class TypeConversion {
     TransferItemLists(job);
     const StopCode stop = AskSkipOrStop(ctx_);
     if (stop == StopCode::kGoOn) {
-      SaveNewClient(job, client.choice, ConvertClientData(job));
+      ReplaceFederalFiles(job, ConvertClientData(job));
       client.deceased = ShowsDeceased(job);
     }
     ReleaseReturn(block_);
@@ -165,17 +183,16 @@ class TypeConversion {
   Context& ctx_;
   Block& block_;
   const TransferFolders& folders_;
-  const StateTransfer& transfer_state_;
   std::vector<std::string> form_extensions_;
 };
 
 }  // namespace
 
 void ConvertClients(Context& ctx, const TransferFolders& folders,
-                    std::vector<ClientTransfer>& clients, const StateTransfer& transfer_state) {
+                    std::vector<ClientTransfer>& clients) {
   bool stopped = false;
   for (const char type : kTypeOrder) {
-    TypeConversion conversion(ctx, type, folders, transfer_state);
+    TypeConversion conversion(ctx, type, folders);
     for (ClientTransfer& client : clients) {
       if (!stopped && TypeOf(client) == type) {
         stopped = conversion.Convert(client) == StopCode::kStopTransfer;

@@ -1,7 +1,7 @@
 // The conversion of last year's clients into this year's.
 #pragma once
 
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,8 +37,8 @@ struct ClientPaths {
   std::vector<std::string> prior_extensions;  // of last year's side files, in directory order
 };
 
-// Carries a client's state files. SystemPrefix is the client's return type.
-using StateTransfer = std::function<void(Context&, const ClientPaths&)>;
+// The contents of this year's side files, by upper-case extension.
+using SideFiles = std::map<std::string, std::string>;
 
 struct TransferFolders {
   std::string source;
@@ -49,6 +49,6 @@ struct TransferFolders {
 // outcomes are true after a run-time error too. Last year's files are only read. A name that is not
 // letters and digits of the right length is run-time error 64.
 void ConvertClients(Context& ctx, const TransferFolders& folders,
-                    std::vector<ClientTransfer>& clients, const StateTransfer& transfer_state);
+                    std::vector<ClientTransfer>& clients);
 
 }  // namespace tax95

@@ -1,7 +1,9 @@
 #include "prior/form_rules.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "calc/installment_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 
@@ -9,25 +11,70 @@ namespace tax95 {
 namespace {
 
 using namespace cell;
+namespace general = installment::general;
 
-// Last year's amounts 3300 to 3399 are four runs, with one amount for each of the first 25 records.
-constexpr int kLateAmountsBase = 3299;
-constexpr int kLateRunLength = 25;
+// What an activity form is asked at the turn of the year.
+struct ActivityCells {
+  int form;
+  FieldCell disposed_in_full;
+  FieldCell has_prior_losses;
+};
+constexpr ActivityCells kBusiness{form::kScheduleC, A(795), A(803)};
+constexpr ActivityCells kRental{form::kScheduleE, A(1006), A(1005)};
+constexpr ActivityCells kFarm{form::kScheduleF, A(1020), A(1025)};
+constexpr ActivityCells kFarmRental{form::k4835, A(375), A(368)};
+constexpr ActivityCells kPartnershipK1{form::kK1, A(372), A(568)};
+constexpr ActivityCells kSCorporationK1{form::kK1, A(372), A(581)};
+constexpr ActivityCells kEstateK1{form::kK1, A(372), A(546)};
+
+constexpr FieldCell kStartedThisYear = A(790);  // of Schedule C
+constexpr FieldCell kFarmRentalNames = G(46);   // add the record's number
+
+// Crop insurance that a farmer chose to defer is this year's income.
+struct CropInsuranceCells {
+  FieldCell defers, proceeds, deferred_from_last_year;
+};
+constexpr CropInsuranceCells kFarmInsurance{A(1021), C(2469), C(2470)};
+constexpr CropInsuranceCells kFarmRentalInsurance{A(364), C(966), C(967)};
+
+// The expenses and the depreciation of a home that last year's income did not allow. Last year's
+// amounts hold them for the first 25 records: add the record's number.
+struct HomeCarryover {
+  int amounts;
+  FieldCell field;
+};
+constexpr int kRecordsWithCarryovers = 25;
+constexpr HomeCarryover kHomeOfficeCarryovers[] = {{3299, C(42)}, {3324, C(46)}};
+constexpr HomeCarryover kVacationHomeCarryovers[] = {{3349, C(2532)}, {3374, C(2531)}};
+constexpr FieldCell kHasVacationHomeCarryover = A(410);
+
+// The property rows of Form 4797.
+constexpr int kFieldsInSaleRow = 5;
+constexpr FieldCell kRowAcquired = C(646), kRowSold = C(647), kRowPrice = C(648);
+constexpr FieldCell kRowDepreciation = C(649), kRowCost = C(650);
 
 // An individual's Form 6252.
-constexpr FieldCell kDateAcquired = C(1153);
-constexpr FieldCell kDateSold = C(1154);
-constexpr FieldCell kProfitPercentage = C(1160);
-constexpr FieldCell kEarlierPayments = C(1162);
+constexpr FieldCell kProfitPercentage = C(general::kCells.profit_percent);
+constexpr FieldCell kEarlierPayments = C(general::kCells.earlier_payments);
 
-// From the selling price on lie the mortgage, the cost, the depreciation, the expenses, the
-// recapture (which individuals do not have there), and last year's and the earlier payments.
+// Form 6252's figures follow one another. Individuals do not have the recapture there.
+enum SaleFigure {
+  kPrice,
+  kMortgage,
+  kCost,
+  kDepreciation,
+  kExpenses,
+  kRecapture,
+  kPaidInYear,
+  kPaidEarlier
+};
 struct SaleFields {
   char type;
-  FieldCell flag, price, date_sold, percentage;
+  FieldCell resold, figures, date_sold, percentage;
 };
 constexpr SaleFields kSaleFields[] = {
-    {return_type::kIndividual, A(425), C(1155), kDateSold, kProfitPercentage},
+    {return_type::kIndividual, A(general::kCells.resold), C(general::kPrice), C(general::kSold),
+     kProfitPercentage},
     {return_type::kCorporation, A(97), D(362), C(178), C(179)},
     {return_type::kSCorporation, A(88), D(353), C(128), C(129)},
     {return_type::kPartnership, A(99), D(416), C(154), C(155)},
@@ -49,8 +96,8 @@ void StoreProfitPercentage(FormArrays& fields, FieldCell percentage, const Sale&
 }
 
 // Empty for zero.
-std::string LateAmountText(const RecordInTransfer& record, int run) {
-  const Amount amount = record.last.Amt(kLateAmountsBase + run * kLateRunLength + record.number);
+std::string CarryoverText(const RecordInTransfer& record, const HomeCarryover& carryover) {
+  const Amount amount = record.last.Amt(carryover.amounts + record.number);
   return amount == 0 ? "" : AmountText(amount);
 }
 
@@ -59,15 +106,21 @@ void SetSigned(const RecordInTransfer& record, FieldCell cell, const std::string
   record.Set(cell, Length(number) < ArrayWidth(cell.letter) ? WithSignBlank(number) : number);
 }
 
-// An activity that was disposed of takes its assets with it.
-bool DropIfDisposedOf(const RecordInTransfer& record, FieldCell answer, std::string_view kinds) {
-  if (!IsY(record.last[answer])) return false;
-  for (const char kind : kinds) record.dropped_activities.push_back({kind, record.number});
+// An activity that was disposed of is not carried, and takes its assets of these kinds with it.
+// Any other receives its unallowed passive losses.
+bool CarryActivity(const RecordInTransfer& record, const ActivityCells& cells,
+                   std::initializer_list<char> asset_kinds) {
+  if (IsY(record.last[cells.disposed_in_full])) {
+    for (const char kind : asset_kinds) record.dropped_activities.push_back({kind, record.number});
+    return false;
+  }
+  record.losses->Place(record.fields, cells.form, record.number, cells.has_prior_losses);
   return true;
 }
 
-void PlaceLosses(const RecordInTransfer& record, int form, FieldCell flag) {
-  record.losses->Place(record.fields, form, record.number, flag);
+void CarryCropInsurance(const RecordInTransfer& record, const CropInsuranceCells& cells) {
+  const LastYear& last = record.last;
+  record.Set(cells.deferred_from_last_year, IsY(last[cells.defers]) ? last[cells.proceeds] : "");
 }
 
 bool CarryFiduciaryActivity(const RecordInTransfer& record, FieldCell flag, FieldCell value,
@@ -83,73 +136,74 @@ bool CarryFiduciaryActivity(const RecordInTransfer& record, FieldCell flag, Fiel
 }  // namespace
 
 bool CarryBusiness(const RecordInTransfer& record) {
-  const std::string kinds{activity::kScheduleC, activity::kScheduleCHome};
-  if (DropIfDisposedOf(record, A(795), kinds)) return false;
-  PlaceLosses(record, form::kScheduleC, A(803));
-  record.Set(A(790), "N");
-  if (record.number <= kLateRunLength) {
-    SetSigned(record, C(42), LateAmountText(record, 0));
-    SetSigned(record, C(46), LateAmountText(record, 1));
+  if (!CarryActivity(record, kBusiness, {activity::kScheduleC, activity::kScheduleCHome})) {
+    return false;
+  }
+  record.Set(kStartedThisYear, "N");
+  if (record.number > kRecordsWithCarryovers) return true;
+  for (const HomeCarryover& carryover : kHomeOfficeCarryovers) {
+    SetSigned(record, carryover.field, CarryoverText(record, carryover));
   }
   return true;
 }
 
 bool CarryRental(const RecordInTransfer& record) {
-  if (DropIfDisposedOf(record, A(1006), std::string{activity::kScheduleE})) return false;
-  PlaceLosses(record, form::kScheduleE, A(1005));
-  if (record.number <= kLateRunLength) {
-    const std::string first = LateAmountText(record, 2);
-    const std::string second = LateAmountText(record, 3);
-    record.Set(C(2532), first);
-    record.Set(C(2531), second);
-    if (!first.empty() || !second.empty()) record.Set(A(410), "Y");
+  if (!CarryActivity(record, kRental, {activity::kScheduleE})) return false;
+  if (record.number > kRecordsWithCarryovers) return true;
+  for (const HomeCarryover& carryover : kVacationHomeCarryovers) {
+    const std::string text = CarryoverText(record, carryover);
+    record.Set(carryover.field, text);
+    if (!text.empty()) record.Set(kHasVacationHomeCarryover, "Y");
   }
   return true;
 }
 
 bool CarryK1Received(const RecordInTransfer& record) {
-  if (IsY(record.last[A(372)])) return false;
   const std::string kind = TrimRight(record.first_field);
-  PlaceLosses(record, form::kK1, kind == "S" ? A(581) : kind == "E" ? A(546) : A(568));
-  return true;
+  return CarryActivity(record,
+                       kind == "S"   ? kSCorporationK1
+                       : kind == "E" ? kEstateK1
+                                     : kPartnershipK1,
+                       {});
 }
 
 bool CarryFarm(const RecordInTransfer& record) {
-  const std::string kinds{activity::kScheduleF, activity::kScheduleFHome};
-  if (DropIfDisposedOf(record, A(1020), kinds)) return false;
-  PlaceLosses(record, form::kScheduleF, A(1025));
-  record.Set(C(2470), IsY(record.last[A(1021)]) ? record.last[C(2469)] : "");
+  if (!CarryActivity(record, kFarm, {activity::kScheduleF, activity::kScheduleFHome})) return false;
+  CarryCropInsurance(record, kFarmInsurance);
   return true;
 }
 
 bool CarryFarmRental(const RecordInTransfer& record) {
-  if (DropIfDisposedOf(record, A(375), std::string{activity::kFarmRental})) return false;
-  PlaceLosses(record, form::k4835, A(368));
-  record.Set(C(967), IsY(record.last[A(364)]) ? record.last[C(966)] : "");
-  record.Set(G(88), record.last.Trimmed(G(46) + record.number));
+  if (!CarryActivity(record, kFarmRental, {activity::kFarmRental})) return false;
+  CarryCropInsurance(record, kFarmRentalInsurance);
+  record.Set(G(88), record.last.Trimmed(kFarmRentalNames + record.number));
   return true;
 }
 
-// The sale's dates and figures stand in the return's own Form 4797 rows, five fields to a row.
+// The sale's dates and figures stand in the return's own Form 4797 row.
 bool CarryForm4797Sale(const RecordInTransfer& record) {
+  namespace business = installment::business;
+  const installment::SaleCells& sale = business::kCells;
   const LastYear& last = record.last;
   if (last.Trimmed(F(121)).empty()) return false;
-  const int row = 5 * (record.number - 1);
-  if (Present(last[C(2577)])) {
-    record.Set(kProfitPercentage, last.Trimmed(C(2577)));
+  const int row = kFieldsInSaleRow * (record.number - 1);
+  if (Present(last[C(sale.profit_percent)])) {
+    record.Set(kProfitPercentage, last.Trimmed(C(sale.profit_percent)));
   } else {
-    StoreProfitPercentage(record.fields, kProfitPercentage,
-                          {.price = last.Value(C(648) + row),
-                           .mortgage = last.Value(C(2575)),
-                           .basis = NonNeg(last.Value(C(650) + row), last.Value(C(649) + row)),
-                           .expenses = last.Value(C(2576))});
+    StoreProfitPercentage(
+        record.fields, kProfitPercentage,
+        {.price = last.Value(kRowPrice + row),
+         .mortgage = last.Value(C(sale.mortgages)),
+         .basis = NonNeg(last.Value(kRowCost + row), last.Value(kRowDepreciation + row)),
+         .expenses = last.Value(C(sale.expenses))});
   }
-  record.Set(kDateAcquired, last.Trimmed(C(646) + row));
-  record.Set(kDateSold, last.Trimmed(C(647) + row));
-  record.Set(A(96), last[A(94)]);
-  if (Present(last[H(119)])) record.Set(A(420), "Y");
-  if (IsY(last[A(1042)])) record.Set(A(425), "N");
-  record.Set(kEarlierPayments, AmountText(last.Value(C(2578)) + last.Value(C(2579))));
+  record.Set(C(general::kAcquired), last.Trimmed(kRowAcquired + row));
+  record.Set(C(general::kSold), last.Trimmed(kRowSold + row));
+  record.Set(A(general::kDefersProfit), last[A(business::kDefersProfit)]);
+  if (Present(last[H(business::kRelatedParty)])) record.Set(A(general::kToRelatedParty), "Y");
+  if (IsY(last[A(sale.resold)])) record.Set(A(general::kCells.resold), "N");
+  record.Set(kEarlierPayments,
+             AmountText(last.Value(C(sale.payments)) + last.Value(C(sale.earlier_payments))));
   return true;
 }
 
@@ -171,36 +225,44 @@ bool CarryInstallmentSale(const RecordInTransfer& record) {
   const LastYear& last = record.last;
   const auto* const sale = std::ranges::find(kSaleFields, job.type(), &SaleFields::type);
   if (sale == std::end(kSaleFields) || job.CopiesUnchanged(return_type::kIndividual)) return true;
-  const auto figure = [&](int offset) { return last.Value(sale->price + offset); };
+  const auto figure = [&](SaleFigure which) { return last.Value(sale->figures + which); };
 
-  record.Set(sale->price + 7, AmountText(figure(6) + figure(7)));
-  if (IsY(last[sale->flag])) record.Set(sale->flag, "N");
+  record.Set(sale->figures + kPaidEarlier, AmountText(figure(kPaidInYear) + figure(kPaidEarlier)));
+  if (IsY(last[sale->resold])) record.Set(sale->resold, "N");
   if (!last.Trimmed(sale->percentage).empty()) {
     record.Set(sale->percentage, last[sale->percentage]);
-  } else if (TrimText(Mid(last[sale->date_sold], 5, 2)) == job.PriorYear()) {
-    StoreProfitPercentage(record.fields, sale->percentage,
-                          {.price = figure(0),
-                           .mortgage = figure(1),
-                           .basis = NonNeg(figure(2), figure(3)),
-                           .expenses = figure(4) + (job.IsIndividual() ? 0 : figure(5))});
+  } else if (job.IsInLastYear(last[sale->date_sold])) {
+    StoreProfitPercentage(
+        record.fields, sale->percentage,
+        {.price = figure(kPrice),
+         .mortgage = figure(kMortgage),
+         .basis = NonNeg(figure(kCost), figure(kDepreciation)),
+         .expenses = figure(kExpenses) + (job.IsIndividual() ? 0 : figure(kRecapture))});
   }
   return true;
 }
 
-bool SoldHomeOnInstallments(const LastYear& last) { return last[A(236)] == "I"; }
+bool SoldHomeOnInstallments(const LastYear& last) {
+  return last[A(form2119::kGainDestination)] == "I";
+}
 
 void FillHomeSale(FormArrays& fields, const LastYear& last) {
+  namespace home = installment::home;
+  constexpr FieldCell kHomeDescription = F(120);
   StoreProfitPercentage(fields, kProfitPercentage,
-                        {.price = last.Value(C(405)),
-                         .mortgage = last.Value(C(2565)),
-                         .basis = last.Value(C(407)),
-                         .expenses = last.Value(C(406))});
-  StoreIfHeld(fields, kDateAcquired, last.Trimmed(C(2564)));
-  StoreIfHeld(fields, kDateSold, last.Trimmed(C(403)));
-  StoreIfHeld(fields, F(53), Present(last[F(120)]) ? last[F(120)] : "Sale of Home");
-  StoreIfHeld(fields, kEarlierPayments, AmountText(last.Value(C(2566))));
-  StoreIfHeld(fields, H(68), last.Trimmed(H(117)));
-  StoreIfHeld(fields, H(69), last.Trimmed(H(118)));
+                        {.price = last.Value(C(form2119::kSellingPrice)),
+                         .mortgage = last.Value(C(home::kCells.mortgages)),
+                         .basis = last.Value(C(form2119::kBasis)),
+                         .expenses = last.Value(C(home::kCells.expenses))});
+  StoreIfHeld(fields, C(general::kAcquired), last.Trimmed(C(home::kAcquired)));
+  StoreIfHeld(fields, C(general::kSold), last.Trimmed(C(home::kSold)));
+  StoreIfHeld(fields, F(general::kDescription),
+              Present(last[kHomeDescription]) ? last[kHomeDescription] : "Sale of Home");
+  StoreIfHeld(fields, kEarlierPayments, AmountText(last.Value(C(home::kCells.payments))));
+  for (const int line : {0, 1}) {
+    StoreIfHeld(fields, H(general::kRelatedParty + line),
+                last.Trimmed(H(home::kRelatedParty + line)));
+  }
 }
 
 }  // namespace tax95

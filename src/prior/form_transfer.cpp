@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "prior/asset_transfer.h"
+#include "prior/carry_rules.h"
 #include "prior/field_maps.h"
 #include "prior/form_rules.h"
 #include "shared/status_line.h"
@@ -186,7 +187,7 @@ class FormTransfer {
                                     .losses = losses_ ? &*losses_ : nullptr,
                                     .dropped_activities = dropped_activities_};
       if (row.rule != nullptr && !row.rule(record)) continue;
-      if (row.extension == kPensions && !IsCarriedPension(number)) continue;
+      if (row.extension == kPensions && !IsPensionRow(last_, number - 1)) continue;
       for (const auto& [from, to] : *map) {
         if (last_.Holds(from)) record.Set(to, last_[from]);
       }
@@ -195,12 +196,9 @@ class FormTransfer {
     if (row.extension == kPensions) PadPensions(form, number);
   }
 
-  bool IsCarriedPension(int number) const { return last_[cell::A(474) + 4 * (number - 1)] == "P"; }
-
-  // The pension rows that were dropped stay as empty records, unless all twelve rows are in use.
+  // The rows that were dropped stay as empty records, unless all rows are in use.
   static void PadPensions(NewForm& form, int prior_count) {
-    constexpr int kPensionRows = 12;
-    if (form.appended() >= kPensionRows) return;
+    if (form.appended() >= kDistributionRows) return;
     form.BlankFields();
     while (form.appended() < prior_count) form.AppendRecord();
   }

@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view kAmountsName = "SN";
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
-
 // A run of elements of one array, "SA" to "SH" or the amounts.
 struct TableEntry {
   std::string array;
@@ -59,37 +57,36 @@ bool FindSection(TextReader& table, const std::string& state) {
   return false;
 }
 
-void WriteCarryFile(Context& ctx, TextReader& section, const std::string& path) {
+std::string CarryText(const Block& block, TextReader& section) {
   TextWriter carry;
   for (int left = section.IntItem(); left > 0; --left) {
     const TableEntry entry{section.Item(), section.IntItem(), section.IntItem(),
                            Upper(TrimText(section.Item()))};
-    Carry(ctx.block, entry, carry);
+    Carry(block, entry, carry);
   }
-  if (carry.text().empty()) {
-    ctx.disk.DeleteFile(path);
-  } else {
-    ctx.disk.WriteFile(path, carry.text());
-  }
+  return carry.text();
 }
 
 }  // namespace
 
-void TransferStateData(Context& ctx, const ClientPaths& paths) {
+SideFiles TransferStateData(Context& ctx, const ClientPaths& paths) {
   Block& block = ctx.block;
   const std::string table_path = block.SystemPrefix + "statetx.dat";
+  SideFiles files;
   for (const std::string& state : paths.prior_extensions) {
     if (Length(state) != 2 || !StateOK(state)) continue;
     ClientFile last_year = ReadClientFile(ctx.disk, paths.prior_base + state, kPriorSummaryLines);
     block.StateArrays = std::move(last_year.fields);
     block.StateAmounts = std::move(last_year.amounts);
-    if (!ctx.disk.FileExists(table_path)) return;
+    if (!ctx.disk.FileExists(table_path)) break;
 
     TextReader table(ctx.disk, table_path);
-    if (FindSection(table, state)) WriteCarryFile(ctx, table, paths.new_base + state + "~");
+    const std::string carry = FindSection(table, state) ? CarryText(block, table) : "";
+    if (!carry.empty()) files[state + "~"] = carry;
     block.StateArrays = {};
     block.StateAmounts.Erase();
   }
+  return files;
 }
 
 }  // namespace tax95

@@ -5,8 +5,8 @@
 
 namespace tax95 {
 
-// For each of last year's state returns, writes a carry file (".CA~") with the fields and amounts
+// For each of last year's state returns, gives a carry file (".CA~") with the fields and amounts
 // that the state transfer table names. The state input program takes it from there.
-void TransferStateData(Context& ctx, const ClientPaths& paths);
+SideFiles TransferStateData(Context& ctx, const ClientPaths& paths);
 
 }  // namespace tax95

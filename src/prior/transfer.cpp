@@ -5,7 +5,6 @@
 #include "prior/dialogs.h"
 #include "prior/path_screen.h"
 #include "prior/selection_screen.h"
-#include "prior/state_transfer.h"
 #include "prior/transfer_report.h"
 #include "shared/error_window.h"
 #include "shared/status_line.h"
@@ -149,7 +148,7 @@ class Transfer {
     for (const ListedClient& client : list_.clients) {
       if (client.marked) clients.push_back(client);
     }
-    ConvertClients(ctx_, folders_, clients, TransferStateData);
+    ConvertClients(ctx_, folders_, clients);
     std::erase_if(clients, [](const ClientTransfer& client) {
       return client.outcome != TransferOutcome::kTransferred;
     });

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kNameWidth = 25;
 
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
-
 CarryforwardFile ReadHead(TextReader& text) {
   CarryforwardFile file;
   file.heading = text.Item();

@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "shared/return_lines.h"
 #include "shared/status_line.h"
 
 namespace tax95 {
@@ -22,13 +23,13 @@ struct SummaryField {
 };
 // clang-format off
 constexpr SummaryField kSummaryFields[] = {
-    {2, "I", D(1)},   {2, "", H(1)},
-    {3, "I", A(1)},   {3, "FNB", H(2)},  {3, "", H(1)},
-    {4, "", D(2)},
-    {5, "I", D(4)},
-    {6, "I", A(2)},
-    {7, "I", D(5)},
-    {8, "I", A(13)},
+    {2, "I", D(kTaxpayer.first_name)}, {2, "", H(1)},
+    {3, "I", A(kTaxpayer.initial)},    {3, "FNB", H(2)}, {3, "", H(1)},
+    {4, "I", D(kTaxpayer.last_name)},  {4, "", D(2)},
+    {5, "I", D(kSpouse.first_name)},
+    {6, "I", A(kSpouse.initial)},
+    {7, "I", D(kSpouse.last_name)},
+    {8, "I", A(answer::kFilingStatus)},
     {9, "I", H(1)},   {9, "F", H(4)},    {9, "", H(3)},
     {10, "I", G(1)},  {10, "FNB", E(1)}, {10, "", F(1)},
     {11, "", B(1)},
@@ -214,8 +215,8 @@ void SaveClientFile(Context& ctx) {
 
 void WriteClcFile(Context& ctx) {
   TextWriter text;
-  text.Line(IntText(ctx.block.ReturnFormType) + ",\"" + ctx.block.SetupFields(kShortFormsSetting) +
-            '"');
+  text.Line(IntText(ctx.block.ReturnFormType) + "," +
+            Quoted(ctx.block.SetupFields(kShortFormsSetting)));
   ctx.disk.WriteFile(ClcPath(ctx.block), text.text());
 }
 

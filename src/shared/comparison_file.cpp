@@ -8,6 +8,7 @@
 #include "shared/answers.h"
 #include "shared/definition_files.h"
 #include "shared/field_cells.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -18,7 +19,6 @@ using Numbers = std::initializer_list<int>;
 constexpr std::string_view kStatusHeading = " FILING STATUS";
 constexpr std::string_view kSummaryHeading = " TAX SUMMARY";
 constexpr std::string_view kNotHeld = "0";
-constexpr FieldCell kFilingStatus = A(13);
 
 // Elements of D, then amounts.
 struct Group {
@@ -114,19 +114,34 @@ class BlockWriter {
       : year_(year), fields_(fields), amounts_(amounts) {}
 
   std::string Individual() {
+    using namespace amount;
     Heading(kStatusHeading);
-    Field(kFilingStatus, "1");
+    Field(A(answer::kFilingStatus), "1");
     Heading(kSummaryHeading);
-    Amounts({3, 4, 6, 35, 7, 8, 9, 10, 11, 13, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27});
-    FieldSum(C(145), C(107));  // line 25
-    Amounts({28, 29, 30, 31, 153, 157, 164, 168, 169, 170, 176, 177});
-    Amounts({39, 38, 42, 43, 48, 51, 52, 53, 54, 55});
-    text_.NumberLine(AmountOrZero(amounts_, 58) - AmountOrZero(amounts_, 59));  // line 48
-    Amounts({59, 61, 62, 63, 66, 67, 68});
-    FieldOrZero(C(159));  // line 56
-    Amounts({70, 73, 74, 75, 76, 77, 65});
-    FieldOrZero(C(2448));  // line 64
-    Amounts({78, 80, 81, 82, 83, 84, 85, 1114, 1333, 1331, 142, 143, 144, 145, 3900});
+    // Lines 3 to 19: income.
+    Amounts({kWages, kTaxableInterest, kDividends, 35, 7, kBusinessIncome, kCapitalGain, 10, 11,
+             kTaxableIra, kTaxablePensions, kScheduleEIncome, kFarmIncome, kUnemployment,
+             kTaxableSocialSecurity, 21, kTotalIncome});
+    // Lines 20 to 29: adjustments. The two fields are the penalties on early withdrawal of savings.
+    Amounts({23, 24, kHalfSelfEmploymentTax, 26, 27});
+    FieldSum(C(145), C(107));
+    Amounts({28, 29, kTotalAdjustments, kAdjustedGrossIncome});
+    // Lines 30 to 41: deductions.
+    Amounts({153, 157, 164, 168, 169, 170, 176, 177, kItemizedDeductions, kStandardDeduction,
+             kExemptions, kTaxableIncome});
+    // Lines 42 to 57: credits and taxes.
+    Amounts({48, kAdditionalTaxes, kTaxBeforeCredits, 53, 54, 55});
+    text_.NumberLine(AmountOrZero(amounts_, 58) - AmountOrZero(amounts_, 59));
+    Amounts({59, kTaxAfterCredits, kSelfEmploymentTax, kMinimumTax, 66, 67, 68});
+    FieldOrZero(C(typed_tax::kAdvanceEicPayments));
+    Amounts({kTotalTax});
+    // Lines 58 to 71: payments, and the refund or the amount owed.
+    Amounts({kTaxWithheld, kEstimatedPayments, kEarnedIncomeCredit, kPaidWithExtension,
+             kExcessSocialSecurity, kNontaxableEarnedIncome});
+    FieldOrZero(C(2448));
+    Amounts({kFuelCredit, kTotalPayments, kOverpaid, kRefund, kAppliedToEstimate, kAmountOwed,
+             kEstimatePenalty});
+    Amounts({1114, 1333, 1331, 142, 143, 144, 145, 3900});
     return text_.text();
   }
 

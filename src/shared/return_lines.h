@@ -124,6 +124,7 @@ namespace answer {
 constexpr int kTaxpayerIsBlind = 3, kSpouseIsBlind = 8;
 constexpr int kIsChildUnder14 = 455;  // whose tax is figured on Form 8615
 constexpr int kFilesElectronically = 1014;
+constexpr int kFilingStatus = 13;
 constexpr int kLivedWithSpouse = 158;  // asked of a separate filer
 }  // namespace answer
 

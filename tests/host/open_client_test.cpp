@@ -43,7 +43,6 @@ TEST_F(SavedClient, ComesBackWithItsSideFilesAndPaths) {
                   .ends_with("\r\n 2 \r\nSTARTINGNUMBERSHERE\r\n 0 \r\n-12.5 \r\n"));
 
   Block opened;
-  opened.TaxYear = "95";
   opened.Amounts.Dimension(0, 50, 1);
   OpenClient(opened, disk, "5000123i");
   EXPECT_EQ(opened.ClientId, "123");

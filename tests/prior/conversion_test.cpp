@@ -59,7 +59,7 @@ TEST_F(Conversion, WritesTheNewClientFileFromTheMap) {
 
 TEST_F(Conversion, ReplacesOnlyWhatWasChosen) {
   LastYear({{"D2", "SAMPLE"}});
-  PriorFile("CA", "state");
+  AddCaliforniaReturn();
   const std::pair<TransferChoice, const char*> cases[] = {
       {TransferChoice::kAll, " .CA~ "},
       {TransferChoice::kFederal, " .CA .LCA .NY~ .PR .VCA "},
@@ -94,6 +94,18 @@ TEST_F(Conversion, DeletesNothingForAMissingDamagedOrMisnamedClient) {
   EXPECT_EQ(FilesOf(NewPath("*")), before);
 }
 
+TEST_F(Conversion, KeepsThisYearsStateDataWhenLastYearsIsDamaged) {
+  LastYear({});
+  PriorFile("CA", "too short");
+  for (const TransferChoice choice : {TransferChoice::kState, TransferChoice::kAll}) {
+    PutEarlierTransfer();
+    EXPECT_EQ(ErrorOf([&] { Transfer(choice); }), kInputPastEnd);
+    for (const char* extension : {"CA", "LCA", "NY~", "VCA"}) {
+      EXPECT_EQ(disk.TryReadFile(NewPath(extension)), "old") << extension;
+    }
+  }
+}
+
 TEST_F(Conversion, EscGoesOnSkipsOrStops) {
   using enum TransferOutcome;
   LastYear({});
@@ -126,7 +138,8 @@ TEST_F(Conversion, NoFailedWriteHarmsAnotherClientOrCountsAsATransfer) {
   PriorFile("P94", "Items\r\n1,0,0,0,0\r\n\"1\",1,\"SHOP\",\"\",5,0,0,0,0,0\r\n");
   PriorFile("DP1", FitTo("C", 187));
   PriorFile("DP3", FitTo("C  X", 1228));
-  for (const char* extension : {"NOT", "PRO", "CA"}) PriorFile(extension, "text\r\n");
+  for (const char* extension : {"NOT", "PRO"}) PriorFile(extension, "text\r\n");
+  AddCaliforniaReturn();
   for (const char* other : {"5000123C", "5000123C.PRO", "5000124I", "5000124I.C"}) {
     disk.WriteFile(kDestination + std::string(other), other);
   }

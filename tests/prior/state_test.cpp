@@ -19,13 +19,14 @@ TEST(StateTransfer, CarriesWhatTheTableNames) {
   for (const char* state : {"CA", "IL", "NY"}) {
     years.PriorFile(state, years.disk.ReadFile(paths.prior_base));
   }
-  TransferStateData(years.ctx, paths);
-  EXPECT_FALSE(years.disk.FileExists(years.NewPath("*")));
+  EXPECT_TRUE(TransferStateData(years.ctx, paths).empty());
 
   years.disk.WriteFile("Istatetx.dat",
                        "NY\r\n1\r\nSB,1,9,none\r\n CA \r\n5\r\nSD,-3,32767,\" ab \"\r\nSN,1,9,n\r\n"
                        "SA,1,0,x\r\nSX,1,9,x\r\nSA,0,1,\r\n");
-  TransferStateData(years.ctx, paths);
+  for (const auto& [extension, text] : TransferStateData(years.ctx, paths)) {
+    years.disk.WriteFile(years.NewPath(extension), text);
+  }
   EXPECT_THAT(years.disk.FileList(years.NewPath("*")), ElementsAre("5000123I.CA~"));
   EXPECT_THAT(
       years.LinesOf(years.NewPath("CA~")),

@@ -20,10 +20,9 @@ constexpr char kReportQuestion[] = "Would you like a printout";
 class TwoClients : public TransferRun {
  public:
   TwoClients() {
-    disk.WriteFile("Istatetx.dat", "CA\r\n1\r\nSD,2,2,name\r\n");
     AddClient("000022", "BAKER", {{"A7", "Y"}, {"A9", "Y"}});
     AddClient("000011", "ADAMS");
-    disk.CopyFile(std::string(kSource) + "4000011I", std::string(kSource) + "4000011I.CA");
+    AddCaliforniaReturn();
   }
 
   void PutThisYears(std::initializer_list<std::string> names) {

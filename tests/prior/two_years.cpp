@@ -145,13 +145,13 @@ ClientTransfer TwoYears::Transfer(TransferChoice choice) {
   return clients.front();
 }
 
-// The state side stands in with one carry file for a client who has California data.
 void TwoYears::TransferAll(std::vector<ClientTransfer>& clients) {
-  ConvertClients(ctx, {kSource, kDestination}, clients, [&](Context&, const ClientPaths& paths) {
-    if (std::ranges::count(paths.prior_extensions, "CA") > 0) {
-      disk.WriteFile(paths.new_base + "CA~", "carried");
-    }
-  });
+  ConvertClients(ctx, {kSource, kDestination}, clients);
+}
+
+void TwoYears::AddCaliforniaReturn() {
+  disk.WriteFile("Istatetx.dat", "CA\r\n1\r\nSD,2,2,name\r\n");
+  PriorFile("CA", disk.ReadFile(kSource + ("4" + number + type)));
 }
 
 Cells TwoYears::NewCells(const Cells& wanted) {

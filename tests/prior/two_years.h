@@ -21,6 +21,8 @@ class TwoYears : public TestReturn {
   // amounts. The summary repeats the fields.
   void LastYear(const Cells& cells, const AmountsByNumber& amounts = {}, bool marker = true);
   void PriorFile(const std::string& extension, std::string_view bytes);
+  // A copy of the client data file, of which the state table carries D(2).
+  void AddCaliforniaReturn();
 
   // The client-data map: each cell to the same cell, ticking the first row.
   void MapCells(std::string_view cells);
