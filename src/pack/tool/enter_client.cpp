@@ -23,7 +23,7 @@ void TransferIfReturning(Context& ctx, const std::string& client) {
   std::vector<ClientTransfer> clients{{.prior_name = prior,
                                        .new_stem = Left(client, Length(client) - 1),
                                        .choice = TransferChoice::kFederal}};
-  ConvertClients(ctx, {FolderOf(prior), FolderOf(client)}, clients, {});
+  ConvertClients(ctx, {FolderOf(prior), FolderOf(client)}, clients);
 }
 
 void Enter(const std::string& root, const PackSource& source) {
