@@ -1,13 +1,14 @@
 # make test   installs what is missing, builds, and runs the tests
 # make run    installs what is missing, builds, and runs the sample client
+# make bench  installs what is missing, builds, and measures speed and memory against their goals
 # make build  only builds: build/bin (the programs) and build/root (the sample installation)
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build$(if $(filter release,$(PRESET)),,/$(PRESET))
-SOURCES = $(shell find src tests $(wildcard bench) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: build packages test run format check-format clean
+.PHONY: build packages test run bench format check-format clean
 
 build:
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
@@ -23,6 +24,10 @@ test: packages
 run: packages
 	@$(MAKE) --no-print-directory build
 	@scripts/run-sample $(BUILD) $(PROGRAM)
+
+bench: packages
+	@$(MAKE) --no-print-directory build PRESET=release
+	@build/tools/tax95_bench
 
 format:
 	@clang-format -i $(SOURCES)
