@@ -1,23 +1,19 @@
 #include "printsel/auto_select.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "calc/foreign_income.h"
+#include "calc/form2210.h"
 #include "printsel/copy_counts.h"
+#include "printsel/form_choices.h"
 #include "shared/answers.h"
 #include "shared/field_store.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
-
-constexpr int kFarmerOrFisherman = 242;  // in A
-
-// Elements of Amounts.
-constexpr int kTaxpayer2106Kind = 2640;
-constexpr int kSpouse2106Kind = 2641;
-constexpr int kUses2555EZ = 2668;
-constexpr int kForeignAccountCopies = 3467;
 
 using Renaming = std::pair<std::string_view, std::string_view>;
 constexpr Renaming kForm1040ASchedules[] = {{"B", "1040Q1"}, {"2441", "1040Q2"}, {"R", "1040Q3"}};
@@ -75,8 +71,8 @@ class Selection {
       if (Kind2106(code) == 1) MoveMark(2);
     } else if (code == "2106Z #1" || code == "2106Z #2") {
       if (Kind2106(code) == 0 || Kind2106(code) == 2) Unmark();
-    } else if ((code == "2555" && block_.Amounts(kUses2555EZ) == 1) ||
-               (code == "2210" && IsY(block_.A(kFarmerOrFisherman))) ||
+    } else if ((code == "2555" && block_.Amounts(form2555::kShortFormAllowed) == 1) ||
+               (code == "2210" && IsY(block_.A(form2210::kFilesForm2210F))) ||
                (code == "BUHA" && wanted_ == "B")) {
       MoveMark(1);
     } else if ((code == "BUHA" && wanted_ == "H") || (code == "1040NR" && wanted_ == "R")) {
@@ -88,7 +84,7 @@ class Selection {
   }
 
   Amount Kind2106(std::string_view code) const {
-    return block_.Amounts(code.ends_with('1') ? kTaxpayer2106Kind : kSpouse2106Kind);
+    return block_.Amounts(code.ends_with('1') ? kFirst2106Kind : kSecond2106Kind);
   }
 
   // The summary page is followed by the property pages and then by page 2.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "calc/form2210.h"
 #include "platform/console.h"
 #include "platform/restore.h"
 #include "platform/text_file.h"
 #include "printsel/copy_counts.h"
+#include "printsel/form_choices.h"
 #include "printsel/print_screens.h"
 #include "printsel/required_forms.h"
 #include "shared/answers.h"
@@ -15,18 +17,6 @@
 
 namespace tax95 {
 namespace {
-
-// The preparer's choices for a form, in AuxTableA and on some forms' own screens.
-constexpr char kForced = 'F';
-constexpr char kSuppressed = 'S';
-constexpr char kIfTicked = 'Y';
-
-// Elements of A.
-constexpr int kFarmerOrFisherman = 242;  // files Form 2210-F in place of Form 2210
-constexpr int k2210Choice = 243;
-constexpr int kForeignMove = 273;
-constexpr int kTaxpayerWants8606 = 278;
-constexpr int kSpouseWants8606 = 279;
 
 constexpr int kGroupFormsWidth = 20;
 constexpr int kPracticePagePrinter = 4;
@@ -103,11 +93,11 @@ int Overridden(const Block& block, std::string_view code, int needed) {
     return choice == kSuppressed ? kNotNeeded : needed;
   };
   if (code == "2210" || code == "2210F") {
-    const bool right_form = IsY(block.A(kFarmerOrFisherman)) == (code == "2210F");
-    return right_form ? by_choice(k2210Choice) : kNotNeeded;
+    const bool right_form = IsY(block.A(form2210::kFilesForm2210F)) == (code == "2210F");
+    return right_form ? by_choice(form2210::kPenaltyChoice) : kNotNeeded;
   }
   if (code == "3903" || code == "3903F") {
-    return IsY(block.A(kForeignMove)) == (code == "3903F") ? needed : kNotNeeded;
+    return IsY(block.A(kIsForeignMove)) == (code == "3903F") ? needed : kNotNeeded;
   }
   if (code == "8582") return by_choice(passive::kForm8582Choice);
   if (needed != kNotNeeded) return needed;

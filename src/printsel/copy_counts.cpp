@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "calc/annuity.h"
+#include "calc/casualty.h"
+#include "calc/child_income.h"
+#include "calc/gain_lines.h"
+#include "calc/property_sale.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "printsel/form_choices.h"
 #include "printsel/print_list.h"
 #include "shared/answers.h"
 #include "shared/dates.h"
@@ -14,34 +20,20 @@
 namespace tax95 {
 namespace {
 
-// A run of flags in A, one for each instance.
-struct FlagRun {
-  int first, count;
-  int step = 1;
-};
-constexpr FlagRun kSaleFlags{.first = 303, .count = 60};
-constexpr FlagRun kChildElections{.first = 18, .count = 15};
-constexpr FlagRun kCasualtySections{.first = 1154, .count = 10};
-constexpr FlagRun kPensionMethods{.first = 474, .count = 12, .step = 4};
-
-constexpr int kHomeOfficeFlag = 802;     // in A, from the Schedule C record
-constexpr int kFirstChildBirthDate = 4;  // in C
-constexpr int kFirstNote = 90;           // in G
+constexpr int kCasualtyEvents = 10;
+constexpr int kFirstNote = 90;  // in G
 constexpr int kLastNote = 99;
-constexpr int kK1Royalties = 1773;
-constexpr int kShelterCounts[] = {1772, 787};
-constexpr int kFirstRecaptureCount = 444;
-constexpr int kLastRecaptureCount = 448;
 
 // The usual upper bounds of AuxTableC, AuxTableD and AuxTableE.
 constexpr int kSaleListSize = 60;
 constexpr int kChildListSize = 10;
 constexpr int kHomeOfficeListSize = 99;
 
-std::vector<int> Flagged(const Block& block, FlagRun run, char flag) {
+// The instances, of 1 to `count`, that pass the test.
+std::vector<int> InstancesWhere(int count, const auto& holds) {
   std::vector<int> instances;
-  for (int n = 1; n <= run.count; ++n) {
-    if (First(block.A(run.first + (n - 1) * run.step)) == flag) instances.push_back(n);
+  for (int n = 1; n <= count; ++n) {
+    if (holds(n)) instances.push_back(n);
   }
   return instances;
 }
@@ -78,7 +70,7 @@ std::vector<int> WithData(File& file, std::vector<int> records) {
 std::vector<int> BusinessesAtHome(Context& ctx) {
   std::vector<int> businesses;
   for (const int n : FormRecords(ctx, form::kScheduleC, {.keep_empty_file = true})) {
-    if (!ctx.block.PrintSetText.empty() || IsY(ctx.block.A(kHomeOfficeFlag))) {
+    if (!ctx.block.PrintSetText.empty() || IsY(ctx.block.A(kHasHomeOffice))) {
       businesses.push_back(n);
     }
   }
@@ -116,7 +108,7 @@ int CopiesBySlot(Context& ctx, int copy_slot) {
     case slot::kNotes:
       return Count(Notes(block));
     case slot::k8271: {
-      const Amount shelters = block.Amounts(kShelterCounts[0]) + block.Amounts(kShelterCounts[1]);
+      const Amount shelters = block.Amounts(kK1Shelters) + block.Amounts(kBusinessShelters);
       return std::max(1, PagesFor(ToInt16(shelters), kSheltersOnPage));
     }
     case slot::k4797Page2:
@@ -124,7 +116,7 @@ int CopiesBySlot(Context& ctx, int copy_slot) {
     case slot::k4562:
       return std::max(1, Count(DepreciatingActivities(ctx)));
     case slot::kPensionWorksheet:
-      return Count(Flagged(block, kPensionMethods, 'S'));
+      return Count(SimplifiedRulePensions(block));
     default:
       return 1;
   }
@@ -153,19 +145,28 @@ int RecordOfCopy(const Block& block, const FormMasterRow& row, int copy) {
   return copy;
 }
 
-std::vector<int> InstallmentSales(const Block& block) { return Flagged(block, kSaleFlags, 'I'); }
+std::vector<int> InstallmentSales(const Block& block) {
+  return InstancesWhere(kSaleRows, [&](int row) { return ReadSaleRow(block, row).IsInstallmentSale(); });
+}
 
 std::vector<int> ElectedChildren(const Block& block) {
   const std::string new_year = "0101" + PadLeft(IntText(IntOf(block.TaxYear) + 1), 2, '0');
-  std::vector<int> children = Flagged(block, kChildElections, 'Y');
-  std::erase_if(children, [&](int child) {
-    return Age(new_year, block.C(kFirstChildBirthDate + child - 1)) >= kChildAgeLimit;
+  return InstancesWhere(form8814::kDependents, [&](int child) {
+    return IsY(block.A(form8814::ElectionFor(child))) &&
+           Age(new_year, block.C(form8814::ChildOfRecord(child).birth_date)) < form8814::kAgeLimit;
   });
-  return children;
 }
 
 std::vector<int> Casualties(const Block& block, bool personal_use) {
-  return Flagged(block, kCasualtySections, personal_use ? 'P' : 'B');
+  return InstancesWhere(kCasualtyEvents, [&](int event) {
+    return CasualtySectionLetter(block, event) == (personal_use ? 'P' : 'B');
+  });
+}
+
+std::vector<int> SimplifiedRulePensions(const Block& block) {
+  return InstancesWhere(kDistributionRows, [&](int row) {
+    return First(block.A(DistributionRow(row).kind)) == kSimplifiedRuleKind;
+  });
 }
 
 std::vector<std::string> Notes(const Block& block) {
@@ -178,12 +179,12 @@ std::vector<std::string> Notes(const Block& block) {
 
 int RecaptureProperties(const Block& block) {
   int total = 0;
-  for (int n = kFirstRecaptureCount; n <= kLastRecaptureCount; ++n) {
+  for (int n = form4797::kFirstSectionCount; n <= form4797::kLastSectionCount; ++n) {
     total = ToInt16(total + block.Amounts(n));
   }
   return total;
 }
 
-bool HasK1Royalties(const Block& block) { return block.Amounts(kK1Royalties) != 0; }
+bool HasK1Royalties(const Block& block) { return block.Amounts(amount::kK1RentalCount) != 0; }
 
 }  // namespace tax95

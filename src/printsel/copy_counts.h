@@ -17,10 +17,11 @@ int RecordOfCopy(const Block& block, const FormMasterRow& row, int copy);
 // The Form 4797 properties that are flagged as installment sales.
 std::vector<int> InstallmentSales(const Block& block);
 // The dependents under 14 whose income the parents report on Form 8814.
-constexpr int kChildAgeLimit = 14;
 std::vector<int> ElectedChildren(const Block& block);
 // The casualty events of personal-use property (Section A of Form 4684), or of business property.
 std::vector<int> Casualties(const Block& block, bool personal_use);
+// The distribution rows whose annuity is taxed by the simplified general rule.
+std::vector<int> SimplifiedRulePensions(const Block& block);
 // The texts of the preparer's notes.
 std::vector<std::string> Notes(const Block& block);
 

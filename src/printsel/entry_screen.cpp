@@ -96,8 +96,9 @@ Key EntryScreen::EditUntilAccepted(EntryField& field) {
       continue;
     }
     field.value = *value;
-    if (*value != edit.text)
+    if (*value != edit.text) {
       ctx_.console.PrintAt(FitTo(*value, input.width), input.row, input.column, block.NormalAttr);
+    }
     return edit.key;
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/number_text.h"
+#include "printsel/form_choices.h"
 #include "printsel/required_forms.h"
 #include "shared/answers.h"
 #include "shared/field_store.h"
@@ -119,19 +120,16 @@ inline bool Joint(const Query& q) { return q.filing_status == kMarriedJoint; }
 // The preparer's "F" in the flag forces a form, "S" suppresses it, and otherwise the test decides.
 template <int flag, Test test>
 bool UnlessOverridden(const Query& q) {
-  return Flag<flag, 'F'>(q) || (!Flag<flag, 'S'>(q) && test(q));
+  return Flag<flag, kForced>(q) || (!Flag<flag, kSuppressed>(q) && test(q));
 }
 
 // Runs of fields, first to last.
-bool AnyField(const FieldArray& fields, int first, int last, int step, const auto& holds) {
-  return std::ranges::any_of(Steps(first, last, step), [&](int n) { return holds(fields(n)); });
+bool AnyField(const FieldArray& fields, int first, int last, const auto& holds) {
+  return std::ranges::any_of(Steps(first, last), [&](int n) { return holds(fields(n)); });
 }
 // Unlike Present, this looks past leading blanks.
 inline bool AnyText(const FieldArray& fields, int first, int last) {
-  return AnyField(fields, first, last, 1, [](auto& text) { return !TrimText(text).empty(); });
-}
-inline bool AnyFlagIs(const Query& q, char letter, int first, int last, int step = 1) {
-  return AnyField(q.ret.A, first, last, step, [&](auto& flag) { return First(flag) == letter; });
+  return AnyField(fields, first, last, [](auto& text) { return !TrimText(text).empty(); });
 }
 
 // An installation can do without worksheets. Most go by the first letter of its answer, a few by
@@ -148,17 +146,20 @@ constexpr int kCareCreditAllowed = 663;
 constexpr int kInvestmentCredit = 718;
 constexpr int kJobsCredit = 1275;
 constexpr int kResearchCredit = 1398;
+constexpr int kMortgageCredit = 921;
+constexpr int kDeductionChoice = 596;  // in A, like the next
+constexpr int kHasCareBenefits = 246;
 
 inline bool Itemizes(const Query& q) {
   const Amount itemized = q.Line(amount::kItemizedDeductions);
-  return (itemized > 0 && q.Line(amount::kDeduction) == itemized) || Flag<596, 'I'>(q);
+  return (itemized > 0 && q.Line(amount::kDeduction) == itemized) || Flag<kDeductionChoice, 'I'>(q);
 }
 inline bool CareCreditIsLimited(const Query& q) {
   return q.Line(kCareExpenseCredit) != q.Line(kCareCreditAllowed);
 }
-constexpr Test kHasCareExpenses = Either<Flag<246, 'Y'>, AnyDollars<kCareCreditAllowed, 674>>;
+constexpr Test kHasCareExpenses = Either<Flag<kHasCareBenefits, 'Y'>, AnyDollars<kCareCreditAllowed, amount::kTaxableCareBenefits>>;
 constexpr Test kHasPassiveLosses =
-    UnlessOverridden<passive::kForm8582Choice, AnyDollars<1423, 1427, 1436>>;
+    UnlessOverridden<passive::kForm8582Choice, AnyDollars<passive::kLine1d, passive::kLine2d, passive::kLine11>>;
 // These call for Form 3800 even with a single business credit.
 constexpr Test kHasForm3800Entries = Either<Flag<269, 'Y'>, Set<537, 538, 539>>;
 

@@ -1,8 +1,10 @@
 // FEDREQI: which of Forms 5329 to 9465 a return needs, with the worksheets that go with them.
 #include <cmath>
 
+#include "calc/child_income.h"
 #include "calc/filing_status.h"
 #include "calc/gain_lines.h"
+#include "calc/like_kind.h"
 #include "printsel/copy_counts.h"
 #include "printsel/required_rule.h"
 #include "shared/amounts.h"
@@ -13,15 +15,13 @@ namespace tax95::rules {
 namespace {
 
 // Elements of Amounts.
-constexpr int kK1Shelters = 1772;
-constexpr int kBusinessShelters = 787;
 constexpr int kMinimumTaxableIncome = 1333;
-constexpr int kForeignAccountCopies = 3467;
+constexpr int kInvestmentCreditAllowed = 730;
+constexpr int kJobsCreditAllowed = 1290;
 
 // Flags in A.
 constexpr int kPrints1040PC = 261;
 constexpr int kChildUnder14 = 455;
-constexpr int kHomeOffice = 802;  // of a Schedule C record
 constexpr int kFilesElectronically = 1014;
 
 constexpr int kTypedExemption = 1152;   // in C
@@ -46,9 +46,9 @@ bool SumIsNonZero(const Query& q) {
 }
 
 constexpr Test kTaxpayerPlanTaxes =
-    Either<HasExcessDistributions<411, 1081, 1084>, AnyDollars<1227, 1228, 1231, 1234, 1239, 1244>>;
+    Either<HasExcessDistributions<411, 1081, 1084>, AnyDollars<1227, 1228, amount::kTaxpayerEarlyDistributionTax, 1234, 1239, 1244>>;
 constexpr Test kSpousePlanTaxes =
-    Either<HasExcessDistributions<416, 1106, 1109>, AnyDollars<1252, 1253, 1256, 1259, 1264, 1269>>;
+    Either<HasExcessDistributions<416, 1106, 1109>, AnyDollars<1252, 1253, amount::kSpouseEarlyDistributionTax, 1259, 1264, 1269>>;
 constexpr Test kTaxpayer5329 =
     Either<Flag<570, 'Y'>, All<kTaxpayerPlanTaxes, SumIsNonZero<1227, 1234, 935>>>;
 constexpr Test kSpouse5329 =
@@ -61,7 +61,7 @@ bool AnyFlagTyped(const Block& ret, std::initializer_list<int> flags) {
 // When the form goes by the input screens, any entry on the spouse's screens calls for it.
 bool Spouse5329HasEntries(const Query& q) {
   const Block& ret = q.ret;
-  return IsY(ret.AuxTableA(kSpouse5329Choice)) &&
+  return First(ret.AuxTableA(kSpouse5329Choice)) == kIfTicked &&
          (AnyText(ret.C, 1087, 1090) || AnyText(ret.C, 1104, 1111) || AnyText(ret.C, 2366, 2367) ||
           AnyFlagTyped(ret, {382, 395, 416, 417}));
 }
@@ -73,7 +73,7 @@ bool HasLimitedCredits(const Query& q) {
                  Set<535>, Set<536>, Set<580>, Set<581>>(q) > 1;
 }
 constexpr Test kFigures6251 =
-    All<Either<On1040, On1040NR>, Either<NonZero<1345, 730, 1290>, HasLimitedCredits>>;
+    All<Either<On1040, On1040NR>, Either<NonZero<1345, kInvestmentCreditAllowed, kJobsCreditAllowed>, HasLimitedCredits>>;
 constexpr Test kFiguresExemption =
     All<kFigures6251, WorksheetsNotRefused, Not<Typed<kTypedExemption>>>;
 
@@ -81,7 +81,7 @@ bool HasAmtPassiveWorksheets(const Query& q) { return q.HasFile(kAmtWorksheetFil
 
 bool ExemptionIsReduced(const Query& q) {
   const Amount threshold = FiguresFor(q.filing_status).minimum_tax.threshold;
-  return q.AgeAtYearEnd(kTaxpayer) < kChildAgeLimit || Flag<kChildUnder14, 'Y'>(q) ||
+  return q.AgeAtYearEnd(kTaxpayer) < form8814::kAgeLimit || Flag<kChildUnder14, 'Y'>(q) ||
          (threshold > 0 && q.Line(kMinimumTaxableIncome) > threshold);
 }
 
@@ -105,17 +105,16 @@ bool GaveProperty(const Query& q) {
 constexpr Test kSmallGifts = GaveProperty<1170, 1175, 1180, 1185, 1190>;
 constexpr Test kAppraisedGifts = GaveProperty<1197, 1203, 1209, 1215>;
 
-constexpr Test kTaxpayer8606 = Either<AnyDollars<1471>, Flag<278, 'Y'>, Flag<470, 'Y'>>;
-constexpr Test kSpouse8606 = All<Joint, Either<AnyDollars<1483>, Flag<279, 'Y'>, Flag<471, 'Y'>>>;
+constexpr Test kTaxpayer8606 = Either<AnyDollars<1471>, Flag<kTaxpayerWants8606, 'Y'>, Flag<470, 'Y'>>;
+constexpr Test kSpouse8606 = All<Joint, Either<AnyDollars<1483>, Flag<kSpouseWants8606, 'Y'>, Flag<471, 'Y'>>>;
 
 bool ElectsForDependent(const Query& q) { return !ElectedChildren(q.ret).empty(); }
 
-// The five children entered on the return itself have eight amounts each.
+// The children entered on the return itself, from 1.
 template <int child>
 bool ReportsChild(const Query& q) {
-  const int income_reported = 1516 + 8 * child;
-  const int tax = income_reported + 2;
-  return q.AnyDollars({income_reported, tax});
+  const int lines = form8814::ChildOnReturn(child - 1).lines;
+  return q.AnyDollars({lines + form8814::kReported, lines + form8814::kTax});
 }
 
 // The first record that passes is left in the field arrays.
@@ -130,16 +129,17 @@ bool AnyRecord(const Query& q) {
 bool DescribesExchange(const Query& q) {
   const Block& ret = q.ret;
   return AnyText(ret.H, 79, 80) || AnyText(ret.C, 1298, 1306) || AnyText(ret.C, 2550, 2550) ||
-         AnyFlagTyped(ret, {461, 462, 488});
+         AnyFlagTyped(ret, {exchange_field::kWithRelatedParty, exchange_field::kRelatedPartyDisposed, 488});
 }
 
 bool IsConflictOfInterestSale(const Query& q) {
-  return Flag<480, 'Y'>(q) && RealOf(q.ret.C(1309)) <= RealOf(q.ret.C(1310));
+  constexpr int kBasis = 1309, kReplacementCost = 1310;  // in C
+  return Flag<exchange_field::kHasConflictSale, 'Y'>(q) && RealOf(q.ret.C(kBasis)) <= RealOf(q.ret.C(kReplacementCost));
 }
 
 // Schedule C's data file is left open for the count of copies that follows.
 bool HasBusinessAtHome(const Query& q) {
-  const bool found = AnyRecord<form::kScheduleC, Flag<kHomeOffice, 'Y'>>(q);
+  const bool found = AnyRecord<form::kScheduleC, Flag<kHasHomeOffice, 'Y'>>(q);
   if (HasRecords<form::kScheduleC>(q)) {
     const Restore keep(q.ctx.block.FormIdx);
     q.ctx.block.FormIdx = form::kScheduleC;
@@ -185,7 +185,7 @@ constexpr Rule kRules[] = {
     {"8283A", kSmallGifts},
     {"8283B", kAppraisedGifts},
     {"8332", Ticked},
-    {"8396", AnyDollars<921, 926, 928, 929>},
+    {"8396", AnyDollars<kMortgageCredit, 926, 928, 929>},
     {"8453", All<Flag<kFilesElectronically, 'Y'>, Not<Flag<kPrints1040PC, 'Y'>>>},
     {"EF", Flag<kFilesElectronically, 'Y'>},
     {"PC", Flag<kPrints1040PC, 'Y', 'P'>},

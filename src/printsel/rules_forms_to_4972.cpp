@@ -1,4 +1,6 @@
 // FEDREQI: which of Forms 1116 to 4972 a return needs.
+#include "calc/foreign_income.h"
+#include "calc/form2210.h"
 #include "calc/gain_lines.h"
 #include "calc/property_sale.h"
 #include "printsel/required_rule.h"
@@ -10,12 +12,7 @@ namespace {
 
 // Elements of Amounts.
 constexpr int kLowIncomeHousingCredit = 790;
-constexpr int kUses2555EZ = 2668;
-
-// Flags in A.
-constexpr int kFarmerOrFisherman = 242;
-constexpr int kUnderpaymentChoice = 243;
-constexpr int kForeignMove = 273;
+constexpr int kFuelTaxCredit = 836;
 
 template <int number, int value>
 bool LineIs(const Query& q) {
@@ -33,17 +30,19 @@ constexpr Test kSpouseRefundClaim =
     All<Flag<kSpouse.deceased, 'Y'>, Flag<944, 'Y'>, AnyDollars<amount::kRefund>,
         Either<Not<Flag<472, 'Y'>>, Flag<946, 'C'>>>;
 
-constexpr Test kFirst2106 = LineIs<2640, 1>;
-constexpr Test kFirst2106EZ = LineIs<2640, 2>;
-constexpr Test kSecond2106 = LineIs<2641, 1>;
-constexpr Test kSecond2106EZ = LineIs<2641, 2>;
+constexpr Test kFirst2106 = LineIs<kFirst2106Kind, 1>;
+constexpr Test kFirst2106EZ = LineIs<kFirst2106Kind, 2>;
+constexpr Test kSecond2106 = LineIs<kSecond2106Kind, 1>;
+constexpr Test kSecond2106EZ = LineIs<kSecond2106Kind, 2>;
 constexpr Test kFirstHomeOffice = All<Flag<193, 'Y'>, Typed<329>>;
 constexpr Test kSecondHomeOffice = All<Flag<214, 'Y'>, Typed<369>>;
 
 bool SoldHome(const Query& q) {
-  return IsYes(q.ret.A(232)) || (q.AnyDollars({561}) && q.Line(562) <= 0) || Flag<235, 'Y'>(q) ||
-         q.AnyDollars({564, form2119::kPostponedGain}) ||
-         (q.AnyDollars({form2119::kExclusion}) && q.Line(564) >= 0);
+  using namespace form2119;
+  const bool sold_without_gain = q.AnyDollars({kAmountRealized}) && q.Line(kGainOnSale) <= 0;
+  const bool excludes_gain = q.AnyDollars({kExclusion}) && q.Line(kGainAfterExclusion) >= 0;
+  return IsYes(q.ret.A(kGainNotCarried)) || Flag<kPlansToReplace, 'Y'>(q) || sold_without_gain ||
+         excludes_gain || q.AnyDollars({kGainAfterExclusion, kPostponedGain});
 }
 
 template <int declaration>
@@ -53,14 +52,16 @@ bool SharesSupport(const Query& q) {
          Present(q.ret.D(411 + declaration));
 }
 
-constexpr Test kFarms = Flag<kFarmerOrFisherman, 'Y'>;
-constexpr Test kExplainsUnderpayment = Either<Set<524>, Flag<484, 'Y'>>;
+constexpr Test kFarms = Flag<form2210::kFilesForm2210F, 'Y'>;
+constexpr Test kExplainsUnderpayment = Either<Set<form2210::kWaivedPenalty>, Flag<form2210::kElectsRegularMethod, 'Y'>>;
 
 bool FiguresOwnPenalty(const Query& q) {
-  return kExplainsUnderpayment(q) || CountFilled(q.ret.C, 47, 66) > 0 || Flag<577, 'Y'>(q);
+  const bool annualizes_income = CountFilled(q.ret.C, 47, 66) > 0;
+  return kExplainsUnderpayment(q) || annualizes_income || Flag<form2210::kActualWithholdingDates, 'Y'>(q);
 }
 
-constexpr Test kHasForeignIncome = NonZero<679>;
+constexpr Test kHasForeignIncome = NonZero<form2555::kForeignIncome>;
+constexpr Test kMayFile2555EZ = LineIs<form2555::kShortFormAllowed, 1>;
 
 bool HasSeveralBusinessCredits(const Query& q) {
   return HowMany<NonZero<kInvestmentCredit>, NonZero<kJobsCredit>, NonZero<kResearchCredit>,
@@ -93,7 +94,7 @@ bool HasPropertySales(const Query& q) {
   using namespace form4797;
   const auto has_cost = [&](int row) { return Present(ReadSaleRow(q.ret, row).cost); };
   return std::ranges::any_of(Steps(1, kSaleRows), has_cost) ||
-         q.AnyDollars({1028, 1029, 1035, kOrdinaryGainFromPartI, kRecaptureFromPartIII,
+         q.AnyDollars({kPartITotals.loss, kPartITotals.gain, kLossFromPartI, kOrdinaryGainFromPartI, kRecaptureFromPartIII,
                        kInstallmentRecapture, kPartIIExchanges.loss, kPartIIExchanges.gain,
                        kShortTermRows.loss, kShortTermRows.gain}) ||
          Typed<951>(q);
@@ -133,18 +134,18 @@ constexpr Rule kRules[] = {
     {"2120 #4", SharesSupport<4>},
     {"2120", HowMany<SharesSupport<1>, SharesSupport<2>, SharesSupport<3>, SharesSupport<4>>},
     {"2120PM", Either<SharesSupport<1>, SharesSupport<2>, SharesSupport<3>, SharesSupport<4>>},
-    {"2210", All<Not<kFarms>, UnlessOverridden<kUnderpaymentChoice, FiguresOwnPenalty>>},
-    {"2210F", All<kFarms, UnlessOverridden<kUnderpaymentChoice, kExplainsUnderpayment>>},
+    {"2210", All<Not<kFarms>, UnlessOverridden<form2210::kPenaltyChoice, FiguresOwnPenalty>>},
+    {"2210F", All<kFarms, UnlessOverridden<form2210::kPenaltyChoice, kExplainsUnderpayment>>},
     {"2441", All<On1040, kHasCareExpenses>},
-    {"2555", All<kHasForeignIncome, Not<LineIs<kUses2555EZ, 1>>>},
-    {"25EZ", All<kHasForeignIncome, LineIs<kUses2555EZ, 1>>},
+    {"2555", All<kHasForeignIncome, Not<kMayFile2555EZ>>},
+    {"25EZ", All<kHasForeignIncome, kMayFile2555EZ>},
     {"2688", Flag<381, 'Y'>},
     {"2848", Ticked},
     {"3468", NonZero<kInvestmentCredit>},
     {"3800", Either<kHasForm3800Entries, HasSeveralBusinessCredits>},
-    {"3903", All<Not<Flag<kForeignMove, 'Y'>>, AnyDollars<819, 820>>},
-    {"3903F", All<Flag<kForeignMove, 'Y'>, AnyDollars<823, 820>>},
-    {"4136", NonZero<836>},
+    {"3903", All<Not<Flag<kIsForeignMove, 'Y'>>, AnyDollars<819, amount::kExcessMovingReimbursements>>},
+    {"3903F", All<Flag<kIsForeignMove, 'Y'>, AnyDollars<823, amount::kExcessMovingReimbursements>>},
+    {"4136", NonZero<kFuelTaxCredit>},
     {"4137", Either<kTaxpayerTips, kSpouseTips>},
     {"4137 #1", kTaxpayerTips},
     {"4137 #2", kSpouseTips},

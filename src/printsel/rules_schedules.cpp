@@ -1,4 +1,5 @@
 // FEDREQI: which of the Form 1040 family, its schedules and its vouchers a return needs.
+#include "calc/schedule_d.h"
 #include "printsel/copy_counts.h"
 #include "printsel/required_rule.h"
 
@@ -11,8 +12,6 @@ constexpr int kSelfEmploymentThreshold = 400;
 // Elements of Amounts.
 constexpr int kElderlyCredit = 54;
 constexpr int kFarmRentalIncome = 340;
-constexpr int kK1RentalCount = 1773;
-constexpr int kK1RentalIncome = 1774;
 
 constexpr int kEstimateMethod = 1008;  // in A
 
@@ -31,8 +30,11 @@ bool HasInterestToList(const Query& q) {
   });
 }
 
+// Part III of Schedule B.
+bool HasForeignAccountOrTrust(const Query& q) { return IsYes(q.ret.A(724)) || IsYes(q.ret.A(785)); }
+
 bool ListsPayers(const Query& q) {
-  return HasInterestToList(q) || Set<1792>(q) || IsYes(q.ret.A(724)) || IsYes(q.ret.A(785)) ||
+  return HasInterestToList(q) || Set<1792>(q) || HasForeignAccountOrTrust(q) ||
          q.Line(amount::kDividends) > kScheduleBThreshold ||
          q.Line(amount::kTaxableInterest) > kScheduleBThreshold;
 }
@@ -40,15 +42,21 @@ bool ListsPayers(const Query& q) {
 constexpr Test kHasElderlyCredit = AnyDollars<371, kElderlyCredit>;
 
 bool HasGainsOrLosses(const Query& q) {
-  return q.AnyDollars({239, 240, 243, 244, 255, 256, 259, 260, 271, 247, 457, 290}) ||
-         CountFilled(q.ret.D, 322, 323) > 0;
+  using namespace schedule_d;
+  const auto has_entries = [&](const Part& part) {
+    const LossAndGain other_forms = part.from.other_forms;
+    return q.AnyDollars({other_forms.loss, other_forms.gain, part.k1.loss, part.k1.gain}) ||
+           Present(q.ret.D(part.carryover_entry));
+  };
+  return has_entries(kPartI) || has_entries(kPartII) ||
+         q.AnyDollars({kAllowedLoss, kPartI.net, 457, 290});
 }
 
-constexpr Test kHasRentals = Either<AnyDollars<kK1RentalCount>, HasRecords<form::kScheduleE>>;
+constexpr Test kHasRentals = Either<AnyDollars<amount::kK1RentalCount>, HasRecords<form::kScheduleE>>;
 
 bool HasScheduleEPage2(const Query& q) {
   return HasRecords<form::kK1>(q) || All<HasRecords<form::k4835>, NonZero<kFarmRentalIncome>>(q) ||
-         NonZero<342, 344>(q) || CountFilled(q.ret.D, 324, 325) > 0 || Typed<2429, 2430, 2431>(q);
+         NonZero<342, passive::kNonpassiveRentals>(q) || CountFilled(q.ret.D, 324, 325) > 0 || Typed<2429, 2430, 2431>(q);
 }
 
 // K-1 rents take a column too: counted as one more byte, they tip a page that is just full.
@@ -58,7 +66,7 @@ bool PropertiesOverflow(const Query& q) {
   const int record_length = entry.RecordLength != 0
                                 ? entry.RecordLength
                                 : ReadFormLayout(q.ctx.disk, entry.LayoutFile).record_length;
-  const std::int64_t bytes = q.ctx.disk.FileSize(entry.DataFile) + NonZero<kK1RentalIncome>(q);
+  const std::int64_t bytes = q.ctx.disk.FileSize(entry.DataFile) + NonZero<amount::kK1RentalIncome>(q);
   return Divide(static_cast<double>(bytes), record_length) > kScheduleEColumns;
 }
 
@@ -66,7 +74,7 @@ bool HasEarnedIncomeCredit(const Query& q) { return q.Line(amount::kEarnedIncome
 
 bool HasQualifyingChild(const Query& q) {
   return AnyText(q.ret.E, 41, 42) ||
-         AnyField(q.ret.A, 929, 943, 1, [](auto& flag) { return Present(flag) && !IsN(flag); });
+         AnyField(q.ret.A, 929, 943, [](auto& flag) { return Present(flag) && !IsN(flag); });
 }
 
 // Schedule H's questions A, B and C.

@@ -22,7 +22,10 @@ constexpr int kLastCoverLine = 114;
 constexpr int kNonresidentIncome = 1155;  // adjusted gross income on Form 1040NR
 constexpr int kExemptionIncome = 36;
 
-constexpr int kNonresidentStatus = 610;  // in A
+// Answers in A.
+constexpr int kTaxpayerIsClaimed = 5, kSpouseIsClaimed = 10;
+constexpr int kNonresidentStatusBox = 610;
+
 constexpr int kTaxpayerIra = 189;        // in B
 constexpr int kSpouseIra = 190;
 
@@ -91,7 +94,7 @@ StatusFigures IncomeLimits(const Query& q) {
   constexpr int kNonresidentWidow = 6;
   int status = q.ret.FilingStatus;
   if (On1040NR(q)) {
-    const char box = First(q.ret.A(kNonresidentStatus));
+    const char box = First(q.ret.A(kNonresidentStatusBox));
     status = IsOneOf(box, "345") ? kMarriedSeparate : box == '6' ? kNonresidentWidow : kSingle;
   }
   return FiguresFor(status == kNonresidentWidow ? kQualifyingWidow : status);
@@ -114,15 +117,15 @@ constexpr Test kNonresidentPhaseOut = ExemptionsPhaseOut<kNonresidentIncome>;
 constexpr Test kPaysHealthInsurance = Either<Typed<141>, All<Joint, Typed<142>>>;
 constexpr Test kOverWithheld = NonZero<amount::kExcessSocialSecurity>;
 
-bool UsesSimplifiedRule(const Query& q) { return AnyFlagIs(q, 'S', 474, 518, 4); }
+bool UsesSimplifiedRule(const Query& q) { return !SimplifiedRulePensions(q.ret).empty(); }
 
 bool TakesDependentDeduction(const Query& q) {
-  return (Flag<5, 'Y'>(q) || (Joint(q) && Flag<10, 'Y'>(q))) &&
+  return (Flag<kTaxpayerIsClaimed, 'Y'>(q) || (Joint(q) && Flag<kSpouseIsClaimed, 'Y'>(q))) &&
          q.Line(amount::kStandardDeduction) > q.Line(amount::kItemizedDeductions);
 }
 
 bool MortgageCreditIsLimited(const Query& q) {
-  return !AnyText(q.ret.C, 155, 155) && q.Line(921) != MinNonNeg(q.Line(917), q.Line(920));
+  return !AnyText(q.ret.C, 155, 155) && q.Line(kMortgageCredit) != MinNonNeg(q.Line(917), q.Line(920));
 }
 
 bool ModifiesGrossIncome(const Query& q) {
@@ -180,7 +183,7 @@ constexpr Rule kRules[] = {
     {"WSC5", kWorksheet<MortgageCreditIsLimited, On1040>},
     {"TAXSUM", All<PrintsSummary, Not<HasLastYear>>},
     {"2YRSUM", All<PrintsSummary, HasLastYear>},
-    {"WSB5", Either<ModifiesGrossIncome, Flag<passive::kForm8582Choice, 'F'>>},
+    {"WSB5", Either<ModifiesGrossIncome, Flag<passive::kForm8582Choice, kForced>>},
     {"CARRY", CarryforwardPages},
 };
 

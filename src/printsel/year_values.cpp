@@ -1,24 +1,29 @@
 #include "printsel/year_values.h"
 
+#include "calc/amended_lines.h"
+#include "calc/form2210.h"
+#include "calc/settlement.h"
 #include "calc/tax_rates.h"
 #include "shared/amounts.h"
-#include "shared/answers.h"
 #include "shared/dates.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-// Elements of A.
-constexpr int kNonresident = 609;
-constexpr int kNonresidentDueDate = 611;
-
 // Elements of YearConst.
 constexpr int kMarginalPercent = 1;
 constexpr int kTaxableIncome = 2;
+constexpr int kAdjustedGrossIncome = 3;
+constexpr int kTotalTax = 4;
+constexpr int kRefund = 5;
+constexpr int kAppliedToEstimate = 6;
+constexpr int kAmountOwed = 7;
 constexpr int kFirstInstallment = 8;
 constexpr int kLastInstallment = 11;
+constexpr int kEstimatePenalty = 12;
 constexpr int kInstallmentTotal = 13;
+constexpr int kOverpaid = 14;
 constexpr int kReturnDueDate = 15;
 constexpr int kFirstInstallmentDate = 17;
 constexpr int kTotalPayments = 21;
@@ -27,19 +32,19 @@ struct CopiedAmount {
   int element, resident, nonresident;
 };
 constexpr CopiedAmount kCopiedAmounts[] = {
-    {kTaxableIncome, 43, 402},
-    {3, amount::kAdjustedGrossIncome, 1156},
-    {4, amount::kTotalTax, 1164},
-    {5, amount::kRefund, 1409},
-    {6, amount::kAppliedToEstimate, amount::kAppliedToEstimate},
-    {7, amount::kAmountOwed, 1410},
+    {kTaxableIncome, amount::kTaxableIncome, 402},
+    {kAdjustedGrossIncome, amount::kAdjustedGrossIncome, 1156},
+    {kTotalTax, amount::kTotalTax, kForm1040NRSettlement.total_tax},
+    {kRefund, amount::kRefund, kForm1040NRSettlement.refund},
+    {kAppliedToEstimate, amount::kAppliedToEstimate, amount::kAppliedToEstimate},
+    {kAmountOwed, amount::kAmountOwed, kForm1040NRSettlement.owed},
     {kFirstInstallment, 142, 142},
-    {9, 143, 143},
-    {10, 144, 144},
+    {kFirstInstallment + 1, 143, 143},
+    {kFirstInstallment + 2, 144, 144},
     {kLastInstallment, 145, 145},
-    {12, amount::kEstimatePenalty, 1411},
-    {14, 116, 1408},
-    {kTotalPayments, amount::kTotalPayments, 1201},
+    {kEstimatePenalty, amount::kEstimatePenalty, kForm1040NRSettlement.penalty},
+    {kOverpaid, form1040x::kOverpaidOnReturn, kForm1040NRSettlement.overpaid},
+    {kTotalPayments, amount::kTotalPayments, kForm1040NRSettlement.payments},
 };
 
 constexpr std::string_view kInstallmentDates[] = {"041596", "061796", "091696", "011597"};
@@ -54,7 +59,7 @@ int RateStatus(int status, bool nonresident) {
 }  // namespace
 
 void YearValues(Block& block) {
-  const bool nonresident = IsY(block.A(kNonresident));
+  const bool nonresident = FilesForm1040NR(block);
   AmountArray& values = block.YearConst;
   values.GrowTo(kTotalPayments);
   for (const CopiedAmount& copied : kCopiedAmounts) {
@@ -64,7 +69,7 @@ void YearValues(Block& block) {
       100 * MarginalRate(RateStatus(block.FilingStatus, nonresident), values(kTaxableIncome));
   values(kInstallmentTotal) = SumRange(values, kFirstInstallment, kLastInstallment);
 
-  const bool due_in_june = nonresident && block.A(kNonresidentDueDate) == "2";
+  const bool due_in_june = nonresident && block.A(form2210::kNonresidentDueDate) == "2";
   values(kReturnDueDate) = DateToDay(due_in_june ? "061596" : "041596");
   int element = kFirstInstallmentDate;
   for (const std::string_view date : kInstallmentDates) values(element++) = DateToDay(date);

@@ -1,4 +1,6 @@
 // The print selection and the proof printer, through the launcher.
+#include <sstream>
+
 #include "sample_run/sample_run.h"
 #include "support/tmux.h"
 
@@ -58,6 +60,24 @@ TEST_F(Proof, ListsEveryPageAndEndsAtTheBatchPrinter) {
   EXPECT_EQ(seen.CopyOffset, 2) << "the first business casualty is the second event";
   EXPECT_EQ(TrimRight(seen.D(100)), "Studio");
   EXPECT_EQ(seen.OutputChannel(1).PageNo, 1);
+}
+
+TEST_F(Proof, EachBusinessGetsScheduleCOrScheduleCEZ) {
+  disk.WriteFile("I00prtS.dat", disk.ReadFile("I00prt.dat"));
+  Write("short.json", R"({"AuxTableA": {"1": "", "157": "F"}, "PrintWordD": -1})");
+  Write("keys", "c\nSpace\nSpace\nEsc\nSpace\nDown\nSpace\nF10\n");
+  const RunResult run =
+      Tax95("IYEB --keys keys --proof proof.txt --block short.json", ClientBlock("S"));
+  EXPECT_EQ(run.out, "next: BATCH\n");
+
+  std::vector<std::string> pages;
+  std::istringstream proof(Read("proof.txt"));
+  for (std::string line; std::getline(proof, line);) {
+    if (line.starts_with("== ")) pages.push_back(line);
+  }
+  EXPECT_THAT(pages, testing::ElementsAre("== Schedule C (SCHC), copy 1, page 1",
+                                          "== Schedule C (SCHC), copy 1, page 2: nothing to print",
+                                          "== Schedule C-EZ (CEZ), copy 2, page 1"));
 }
 
 class PrintInTerminal : public TmuxTest, public PrintingClient {};

@@ -1,6 +1,7 @@
 // The print run, the choice of forms without a screen, and what is left for the form printer.
 #include "print_fixture.h"
 #include "printsel/candidates.h"
+#include "printsel/copy_counts.h"
 #include "printsel/form_handover.h"
 #include "printsel/header_lines.h"
 #include "printsel/year_values.h"
@@ -181,6 +182,13 @@ TEST_F(PrintRun, CountsTheCopiesOfRepeatableForms) {
   EXPECT_EQ(control().SheetTotal, 17);
   EXPECT_EQ(block.AuxTableC(1), 3);
   EXPECT_EQ(block.AuxTableE(2), 3);
+  const auto record = [&](std::string_view code, int copy) {
+    return RecordOfCopy(block, block.FormMaster(FindMaster(block, code)), copy);
+  };
+  EXPECT_EQ(record("8829", 1), 2);
+  EXPECT_EQ(record("6252 47", 1), 3);
+  EXPECT_EQ(record("4684B", 2), 3);
+  EXPECT_EQ(record("EB", 2), 0) << "a copy of Schedule E holds three records";
   EXPECT_EQ(block.FormIdx, 9);
 }
 
@@ -193,7 +201,7 @@ TEST_F(PrintRun, TheListOfChildrenGrowsPastTen) {
   }
   EXPECT_EQ(LoadFormMaster(ctx)(1).Copies, 14) << "the second child is 14 on New Year's Day";
   EXPECT_EQ(block.AuxTableD(2), 3);
-  EXPECT_EQ(block.AuxTableD(14), 15);
+  EXPECT_EQ(RecordOfCopy(block, block.FormMaster(1), 14), 15);
 }
 
 TEST(AutoSelection, FindsTheVariantAndItsCompanions) {

@@ -317,18 +317,30 @@ std::vector<std::vector<std::string>> MasterRows(const std::string& name) {
   return rows;
 }
 
-TEST(SampleMasterListTest, EveryRuleHasOneRowAndEveryRowARule) {
+TEST(SampleMasterListTest, EveryRuleHasOneRow) {
   // These stand for a whole form that is listed by person, page or return type.
   std::multiset<std::string> codes{
       "E",    "WSB4", "SE",   "SEPM", "1116", "1310",   "2106", "2106EZ", "BUH",  "2120", "2120PM",
       "4137", "4684", "4797", "4972", "5329", "6252PM", "8271", "8283",   "8606", "8814", "8824",
       "DWKT", "WSA1", "WSA2", "WSA3", "WSA4", "WSA5",   "WSA6", "WSA7",   "WSA8", "WSA9", "WSB1"};
-  codes.insert("8803");  // no form of 1995, and its rule answers for any passive rental loss
   const auto rows = MasterRows("I00prt.dat");
   for (const auto& row : rows) codes.insert(row[1]);
   const std::vector<std::string_view> known = RequiredFormCodes();
-  EXPECT_EQ(codes, std::multiset<std::string>(known.begin(), known.end()));
+  std::multiset<std::string> expected{"CEZ", "TIR1", "TIR2", "WSB9"};  // printed only on request
+  for (const std::string_view code : known) expected.emplace(code);
+  EXPECT_EQ(codes, expected);
   EXPECT_EQ(MasterRows("I00prtS.dat"), rows);
+}
+
+TEST(SampleMasterListTest, EveryLoadCodeOfTheProofPrinterHasARow) {
+  constexpr int kLoadCode = 8;
+  std::set<std::string> load_codes;
+  for (const auto& row : MasterRows("I00prt.dat")) load_codes.insert(row[kLoadCode]);
+  TextReader table(SampleFile("TAX95\\proof.dat"), "proof.dat");
+  for (table.SkipLines(1); !table.AtEnd(); table.Item(), table.Item()) {
+    const std::string code = table.Item();
+    EXPECT_TRUE(load_codes.contains(code)) << code;
+  }
 }
 
 }  // namespace

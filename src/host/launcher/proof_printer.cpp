@@ -10,6 +10,7 @@
 #include "printsel/copy_counts.h"
 #include "printsel/form_handover.h"
 #include "printsel/print_list.h"
+#include "shared/carryforward_file.h"
 #include "shared/form_records.h"
 #include "shared/statement_output.h"
 
@@ -31,8 +32,8 @@ constexpr Attachment kAttachments[] = {
     {"Depreciation schedules", ".sp2", kDepreciationChannel},
     {"State statements", ".sp9", kStateStatementChannel},
     {"Form 8582 worksheets", ".sp3"},
-    {"Form 8582 worksheets for the alternative minimum tax", ".sp4"},
-    {"Publicly traded partnership worksheets", ".sp5"},
+    {"Form 8582 worksheets for the alternative minimum tax", kAmtWorksheetFile},
+    {"Publicly traded partnership worksheets", kPtpWorksheetFile},
 };
 
 std::string ProofLine(std::string_view text) {
