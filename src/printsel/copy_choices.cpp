@@ -18,9 +18,8 @@ using Texts = std::vector<std::string>;
 constexpr int kNameField = 11;
 
 // Instance n is named by element base + n.
-constexpr int kFarmRentalNames = 46;  // in G
-constexpr int kCasualtyNames = 101;   // in G
-constexpr int kChildNames = 3;        // in E
+constexpr int kCasualtyNames = 101;  // in G
+constexpr int kChildNames = 3;       // in E
 
 bool IsCasualtyForm(const PrintListEntry& entry) {
   return entry.CopySlot == slot::k4684Personal || entry.CopySlot == slot::k4684Business;
@@ -138,7 +137,7 @@ Texts CopyChoices(Context& ctx, const PrintListEntry& entry) {
     case form::kScheduleE:
       return Labelled(lines, Texts(copies));
     case form::k4835:
-      for (int n = 1; n <= copies; ++n) lines[n - 1] += " - " + block.G(kFarmRentalNames + n);
+      for (int n = 1; n <= copies; ++n) lines[n - 1] += " - " + block.G(kForm4835Names + n);
       return lines;
     case form::k8814:
       for (int n = 1; n <= copies; ++n) {

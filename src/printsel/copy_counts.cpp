@@ -146,7 +146,8 @@ int RecordOfCopy(const Block& block, const FormMasterRow& row, int copy) {
 }
 
 std::vector<int> InstallmentSales(const Block& block) {
-  return InstancesWhere(kSaleRows, [&](int row) { return ReadSaleRow(block, row).IsInstallmentSale(); });
+  return InstancesWhere(kSaleRows,
+                        [&](int row) { return ReadSaleRow(block, row).IsInstallmentSale(); });
 }
 
 std::vector<int> ElectedChildren(const Block& block) {

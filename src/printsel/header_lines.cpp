@@ -234,7 +234,8 @@ std::string FullNameLine(const Block& block) {
 }
 
 std::string AddressLine(const Block& block) {
-  if (block.SystemPrefix == "I") return Csz(block.G(contact::kCity), block.B(contact::kState), block.D(contact::kZip));
+  if (block.SystemPrefix == "I")
+    return Csz(block.G(contact::kCity), block.B(contact::kState), block.D(contact::kZip));
   const bool short_city = IsOneOf(block.SystemPrefix, {"F", "N", "B"});
   return Csz(short_city ? block.E(1) : block.F(1), block.B(1), block.D(1));
 }

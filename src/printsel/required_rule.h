@@ -141,7 +141,6 @@ inline bool WorksheetsNotRefused(const Query& q) {
 }
 
 // What the rules of several tables ask.
-constexpr int kCareExpenseCredit = 661;  // before its limit
 constexpr int kCareCreditAllowed = 663;
 constexpr int kInvestmentCredit = 718;
 constexpr int kJobsCredit = 1275;
@@ -155,11 +154,14 @@ inline bool Itemizes(const Query& q) {
   return (itemized > 0 && q.Line(amount::kDeduction) == itemized) || Flag<kDeductionChoice, 'I'>(q);
 }
 inline bool CareCreditIsLimited(const Query& q) {
-  return q.Line(kCareExpenseCredit) != q.Line(kCareCreditAllowed);
+  return q.Line(amount::kCareCreditBeforeLimit) != q.Line(kCareCreditAllowed);
 }
-constexpr Test kHasCareExpenses = Either<Flag<kHasCareBenefits, 'Y'>, AnyDollars<kCareCreditAllowed, amount::kTaxableCareBenefits>>;
+constexpr Test kHasCareExpenses =
+    Either<Flag<kHasCareBenefits, 'Y'>,
+           AnyDollars<kCareCreditAllowed, amount::kTaxableCareBenefits>>;
 constexpr Test kHasPassiveLosses =
-    UnlessOverridden<passive::kForm8582Choice, AnyDollars<passive::kLine1d, passive::kLine2d, passive::kLine11>>;
+    UnlessOverridden<passive::kForm8582Choice,
+                     AnyDollars<passive::kLine1d, passive::kLine2d, passive::kLine11>>;
 // These call for Form 3800 even with a single business credit.
 constexpr Test kHasForm3800Entries = Either<Flag<269, 'Y'>, Set<537, 538, 539>>;
 

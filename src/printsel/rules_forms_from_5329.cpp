@@ -21,8 +21,6 @@ constexpr int kJobsCreditAllowed = 1290;
 
 // Flags in A.
 constexpr int kPrints1040PC = 261;
-constexpr int kChildUnder14 = 455;
-constexpr int kFilesElectronically = 1014;
 
 constexpr int kTypedExemption = 1152;   // in C
 constexpr int kSpouse5329Choice = 101;  // in AuxTableA
@@ -46,9 +44,11 @@ bool SumIsNonZero(const Query& q) {
 }
 
 constexpr Test kTaxpayerPlanTaxes =
-    Either<HasExcessDistributions<411, 1081, 1084>, AnyDollars<1227, 1228, amount::kTaxpayerEarlyDistributionTax, 1234, 1239, 1244>>;
+    Either<HasExcessDistributions<411, 1081, 1084>,
+           AnyDollars<1227, 1228, amount::kTaxpayerEarlyDistributionTax, 1234, 1239, 1244>>;
 constexpr Test kSpousePlanTaxes =
-    Either<HasExcessDistributions<416, 1106, 1109>, AnyDollars<1252, 1253, amount::kSpouseEarlyDistributionTax, 1259, 1264, 1269>>;
+    Either<HasExcessDistributions<416, 1106, 1109>,
+           AnyDollars<1252, 1253, amount::kSpouseEarlyDistributionTax, 1259, 1264, 1269>>;
 constexpr Test kTaxpayer5329 =
     Either<Flag<570, 'Y'>, All<kTaxpayerPlanTaxes, SumIsNonZero<1227, 1234, 935>>>;
 constexpr Test kSpouse5329 =
@@ -68,12 +68,14 @@ bool Spouse5329HasEntries(const Query& q) {
 
 // Form 6251 is also filed to show how the tentative minimum tax limits a credit.
 bool HasLimitedCredits(const Query& q) {
-  return All<AnyDollars<kCareExpenseCredit>, CareCreditIsLimited>(q) || kHasForm3800Entries(q) ||
+  return All<AnyDollars<amount::kCareCreditBeforeLimit>, CareCreditIsLimited>(q) ||
+         kHasForm3800Entries(q) ||
          HowMany<NonZero<kInvestmentCredit>, NonZero<kJobsCredit>, NonZero<kResearchCredit>,
                  Set<535>, Set<536>, Set<580>, Set<581>>(q) > 1;
 }
 constexpr Test kFigures6251 =
-    All<Either<On1040, On1040NR>, Either<NonZero<1345, kInvestmentCreditAllowed, kJobsCreditAllowed>, HasLimitedCredits>>;
+    All<Either<On1040, On1040NR>,
+        Either<NonZero<1345, kInvestmentCreditAllowed, kJobsCreditAllowed>, HasLimitedCredits>>;
 constexpr Test kFiguresExemption =
     All<kFigures6251, WorksheetsNotRefused, Not<Typed<kTypedExemption>>>;
 
@@ -81,12 +83,12 @@ bool HasAmtPassiveWorksheets(const Query& q) { return q.HasFile(kAmtWorksheetFil
 
 bool ExemptionIsReduced(const Query& q) {
   const Amount threshold = FiguresFor(q.filing_status).minimum_tax.threshold;
-  return q.AgeAtYearEnd(kTaxpayer) < form8814::kAgeLimit || Flag<kChildUnder14, 'Y'>(q) ||
+  return q.AgeAtYearEnd(kTaxpayer) < form8814::kAgeLimit || Flag<answer::kIsChildUnder14, 'Y'>(q) ||
          (threshold > 0 && q.Line(kMinimumTaxableIncome) > threshold);
 }
 
 bool ChildOwesMinimumTax(const Query& q) {
-  return Flag<kChildUnder14, 'Y'>(q) && q.Line(1342) > q.Line(1343);
+  return Flag<answer::kIsChildUnder14, 'Y'>(q) && q.Line(1342) > q.Line(1343);
 }
 
 constexpr Test kHomeOnInstallments = Flag<form2119::kGainDestination, 'I'>;
@@ -105,8 +107,10 @@ bool GaveProperty(const Query& q) {
 constexpr Test kSmallGifts = GaveProperty<1170, 1175, 1180, 1185, 1190>;
 constexpr Test kAppraisedGifts = GaveProperty<1197, 1203, 1209, 1215>;
 
-constexpr Test kTaxpayer8606 = Either<AnyDollars<1471>, Flag<kTaxpayerWants8606, 'Y'>, Flag<470, 'Y'>>;
-constexpr Test kSpouse8606 = All<Joint, Either<AnyDollars<1483>, Flag<kSpouseWants8606, 'Y'>, Flag<471, 'Y'>>>;
+constexpr Test kTaxpayer8606 =
+    Either<AnyDollars<1471>, Flag<kTaxpayerWants8606, 'Y'>, Flag<470, 'Y'>>;
+constexpr Test kSpouse8606 =
+    All<Joint, Either<AnyDollars<1483>, Flag<kSpouseWants8606, 'Y'>, Flag<471, 'Y'>>>;
 
 bool ElectsForDependent(const Query& q) { return !ElectedChildren(q.ret).empty(); }
 
@@ -129,12 +133,14 @@ bool AnyRecord(const Query& q) {
 bool DescribesExchange(const Query& q) {
   const Block& ret = q.ret;
   return AnyText(ret.H, 79, 80) || AnyText(ret.C, 1298, 1306) || AnyText(ret.C, 2550, 2550) ||
-         AnyFlagTyped(ret, {exchange_field::kWithRelatedParty, exchange_field::kRelatedPartyDisposed, 488});
+         AnyFlagTyped(
+             ret, {exchange_field::kWithRelatedParty, exchange_field::kRelatedPartyDisposed, 488});
 }
 
 bool IsConflictOfInterestSale(const Query& q) {
   constexpr int kBasis = 1309, kReplacementCost = 1310;  // in C
-  return Flag<exchange_field::kHasConflictSale, 'Y'>(q) && RealOf(q.ret.C(kBasis)) <= RealOf(q.ret.C(kReplacementCost));
+  return Flag<exchange_field::kHasConflictSale, 'Y'>(q) &&
+         RealOf(q.ret.C(kBasis)) <= RealOf(q.ret.C(kReplacementCost));
 }
 
 // Schedule C's data file is left open for the count of copies that follows.
@@ -186,8 +192,8 @@ constexpr Rule kRules[] = {
     {"8283B", kAppraisedGifts},
     {"8332", Ticked},
     {"8396", AnyDollars<kMortgageCredit, 926, 928, 929>},
-    {"8453", All<Flag<kFilesElectronically, 'Y'>, Not<Flag<kPrints1040PC, 'Y'>>>},
-    {"EF", Flag<kFilesElectronically, 'Y'>},
+    {"8453", All<Flag<answer::kFilesElectronically, 'Y'>, Not<Flag<kPrints1040PC, 'Y'>>>},
+    {"EF", Flag<answer::kFilesElectronically, 'Y'>},
     {"PC", Flag<kPrints1040PC, 'Y', 'P'>},
     {"8582", kHasPassiveLosses},
     {"8582CR", NonZero<4254>},

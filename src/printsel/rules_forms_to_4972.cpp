@@ -53,11 +53,13 @@ bool SharesSupport(const Query& q) {
 }
 
 constexpr Test kFarms = Flag<form2210::kFilesForm2210F, 'Y'>;
-constexpr Test kExplainsUnderpayment = Either<Set<form2210::kWaivedPenalty>, Flag<form2210::kElectsRegularMethod, 'Y'>>;
+constexpr Test kExplainsUnderpayment =
+    Either<Set<form2210::kWaivedPenalty>, Flag<form2210::kElectsRegularMethod, 'Y'>>;
 
 bool FiguresOwnPenalty(const Query& q) {
   const bool annualizes_income = CountFilled(q.ret.C, 47, 66) > 0;
-  return kExplainsUnderpayment(q) || annualizes_income || Flag<form2210::kActualWithholdingDates, 'Y'>(q);
+  return kExplainsUnderpayment(q) || annualizes_income ||
+         Flag<form2210::kActualWithholdingDates, 'Y'>(q);
 }
 
 constexpr Test kHasForeignIncome = NonZero<form2555::kForeignIncome>;
@@ -94,9 +96,9 @@ bool HasPropertySales(const Query& q) {
   using namespace form4797;
   const auto has_cost = [&](int row) { return Present(ReadSaleRow(q.ret, row).cost); };
   return std::ranges::any_of(Steps(1, kSaleRows), has_cost) ||
-         q.AnyDollars({kPartITotals.loss, kPartITotals.gain, kLossFromPartI, kOrdinaryGainFromPartI, kRecaptureFromPartIII,
-                       kInstallmentRecapture, kPartIIExchanges.loss, kPartIIExchanges.gain,
-                       kShortTermRows.loss, kShortTermRows.gain}) ||
+         q.AnyDollars({kPartITotals.loss, kPartITotals.gain, kLossFromPartI, kOrdinaryGainFromPartI,
+                       kRecaptureFromPartIII, kInstallmentRecapture, kPartIIExchanges.loss,
+                       kPartIIExchanges.gain, kShortTermRows.loss, kShortTermRows.gain}) ||
          Typed<951>(q);
 }
 
@@ -143,7 +145,8 @@ constexpr Rule kRules[] = {
     {"2848", Ticked},
     {"3468", NonZero<kInvestmentCredit>},
     {"3800", Either<kHasForm3800Entries, HasSeveralBusinessCredits>},
-    {"3903", All<Not<Flag<kIsForeignMove, 'Y'>>, AnyDollars<819, amount::kExcessMovingReimbursements>>},
+    {"3903",
+     All<Not<Flag<kIsForeignMove, 'Y'>>, AnyDollars<819, amount::kExcessMovingReimbursements>>},
     {"3903F", All<Flag<kIsForeignMove, 'Y'>, AnyDollars<823, amount::kExcessMovingReimbursements>>},
     {"4136", NonZero<kFuelTaxCredit>},
     {"4137", Either<kTaxpayerTips, kSpouseTips>},

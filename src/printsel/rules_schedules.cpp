@@ -52,11 +52,13 @@ bool HasGainsOrLosses(const Query& q) {
          q.AnyDollars({kAllowedLoss, kPartI.net, 457, 290});
 }
 
-constexpr Test kHasRentals = Either<AnyDollars<amount::kK1RentalCount>, HasRecords<form::kScheduleE>>;
+constexpr Test kHasRentals =
+    Either<AnyDollars<amount::kK1RentalCount>, HasRecords<form::kScheduleE>>;
 
 bool HasScheduleEPage2(const Query& q) {
   return HasRecords<form::kK1>(q) || All<HasRecords<form::k4835>, NonZero<kFarmRentalIncome>>(q) ||
-         NonZero<342, passive::kNonpassiveRentals>(q) || CountFilled(q.ret.D, 324, 325) > 0 || Typed<2429, 2430, 2431>(q);
+         NonZero<342, passive::kNonpassiveRentals>(q) || CountFilled(q.ret.D, 324, 325) > 0 ||
+         Typed<2429, 2430, 2431>(q);
 }
 
 // K-1 rents take a column too: counted as one more byte, they tip a page that is just full.
@@ -66,7 +68,8 @@ bool PropertiesOverflow(const Query& q) {
   const int record_length = entry.RecordLength != 0
                                 ? entry.RecordLength
                                 : ReadFormLayout(q.ctx.disk, entry.LayoutFile).record_length;
-  const std::int64_t bytes = q.ctx.disk.FileSize(entry.DataFile) + NonZero<amount::kK1RentalIncome>(q);
+  const std::int64_t bytes =
+      q.ctx.disk.FileSize(entry.DataFile) + NonZero<amount::kK1RentalIncome>(q);
   return Divide(static_cast<double>(bytes), record_length) > kScheduleEColumns;
 }
 

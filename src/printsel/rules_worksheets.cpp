@@ -20,13 +20,12 @@ constexpr int kLastCoverLine = 114;
 
 // Elements of Amounts.
 constexpr int kNonresidentIncome = 1155;  // adjusted gross income on Form 1040NR
-constexpr int kExemptionIncome = 36;
 
 // Answers in A.
 constexpr int kTaxpayerIsClaimed = 5, kSpouseIsClaimed = 10;
 constexpr int kNonresidentStatusBox = 610;
 
-constexpr int kTaxpayerIra = 189;        // in B
+constexpr int kTaxpayerIra = 189;  // in B
 constexpr int kSpouseIra = 190;
 
 bool Always(const Query&) { return true; }
@@ -111,7 +110,7 @@ template <int income>
 bool ExemptionsPhaseOut(const Query& q) {
   return q.Line(income) > IncomeLimits(q).this_year.phase_out.threshold;
 }
-constexpr Test kResidentPhaseOut = ExemptionsPhaseOut<kExemptionIncome>;
+constexpr Test kResidentPhaseOut = ExemptionsPhaseOut<amount::kAgiOnPage2>;
 constexpr Test kNonresidentPhaseOut = ExemptionsPhaseOut<kNonresidentIncome>;
 
 constexpr Test kPaysHealthInsurance = Either<Typed<141>, All<Joint, Typed<142>>>;
@@ -125,7 +124,8 @@ bool TakesDependentDeduction(const Query& q) {
 }
 
 bool MortgageCreditIsLimited(const Query& q) {
-  return !AnyText(q.ret.C, 155, 155) && q.Line(kMortgageCredit) != MinNonNeg(q.Line(917), q.Line(920));
+  return !AnyText(q.ret.C, 155, 155) &&
+         q.Line(kMortgageCredit) != MinNonNeg(q.Line(917), q.Line(920));
 }
 
 bool ModifiesGrossIncome(const Query& q) {
