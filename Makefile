@@ -4,6 +4,7 @@
 # make build  only builds: build/bin (the programs) and build/root (the sample installation)
 
 PRESET ?= release
+TARGET := programs
 JOBS ?= $(shell nproc)
 BUILD := build$(if $(filter release,$(PRESET)),,/$(PRESET))
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
@@ -12,21 +13,21 @@ SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
 
 build:
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) --target $(TARGET) -j $(JOBS)
 
 packages:
 	@scripts/install-packages
 
 test: packages
-	@$(MAKE) --no-print-directory build
-	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --progress
+	@$(MAKE) --no-print-directory build TARGET=all
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 run: packages
 	@$(MAKE) --no-print-directory build
 	@scripts/run-sample $(BUILD) $(PROGRAM)
 
 bench: packages
-	@$(MAKE) --no-print-directory build PRESET=release
+	@$(MAKE) --no-print-directory build PRESET=release TARGET=tax95_bench
 	@build/tools/tax95_bench
 
 format:
