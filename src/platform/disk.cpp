@@ -20,6 +20,7 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewFolderMode = 0777;
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kLastPrinterPort = 9;
+constexpr int kLongestRecord = INT16_MAX;
 
 struct HostError {
   int host;
@@ -218,7 +219,7 @@ std::vector<std::string> Disk::Subdirectories(std::string_view folder) {
 File Disk::Open(std::string_view path, FileMode mode, int record_length) {
   if (PrinterPortOf(path)) mode = FileMode::kAppend;
   File file(*this, TrimRight(path), mode, record_length);
-  if (record_length < 1) Fail(kBadRecordLength, file.path());
+  if (record_length < 1 || record_length > kLongestRecord) Fail(kBadRecordLength, file.path());
   switch (mode) {
     case FileMode::kInput:
     case FileMode::kRandom:

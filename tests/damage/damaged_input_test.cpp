@@ -162,7 +162,10 @@ TEST(DamageKeys, SetupScreens) {
     block.UtilFieldTable.Dimension(0, kFields);
     for (int n = 1; n <= kFields; ++n) {
       UtilField& field = block.UtilFieldTable(n);
-      field = {.Element = dice.Between(1, block.SetupFields.upper()), .Row = 4 + n, .Column = 30, .Width = dice.Between(1, 40)};
+      field = {.Element = dice.Between(1, block.SetupFields.upper()),
+               .Row = 4 + n,
+               .Column = 30,
+               .Width = dice.Between(1, 40)};
       field.Kind = dice.Letter("AN$D ");
       field.SectionMark = dice.Letter("*Y  ");
     }
@@ -219,15 +222,16 @@ TEST(DamageFiles, OfThePreparers) {
 void BorrowLastYearsForms(const Trial& trial, TwoYears& years, RandomReturn& random) {
   const struct {
     std::string extension, layout, borrowed;
-  } forms[] = {{"C", "00schc", "C"},   {"E", "00sche", "E"},     {"F", "00schf", "F"},
-               {"E1", "00e1", "E1"},   {"48", "004835", "4835"}, {"61", "006198", "6198"},
-               {"62", "006252", "6252"}, {"K1", "00k1", "E1"},   {"88", "008825", "E"},
-               {"J", "00schj", "F"},   {"A", "00scha", "F"}};
+  } forms[] = {{"C", "00schc", "C"},     {"E", "00sche", "E"},     {"F", "00schf", "F"},
+               {"E1", "00e1", "E1"},     {"48", "004835", "4835"}, {"61", "006198", "6198"},
+               {"62", "006252", "6252"}, {"K1", "00k1", "E1"},     {"88", "008825", "E"},
+               {"J", "00schj", "F"},     {"A", "00scha", "F"}};
   years.disk.WriteFile(years.type + "00pyrd5.dat", trial.Read("TAX95/I00pyrd5.dat"));
   for (const auto& [extension, layout, borrowed] : forms) {
     const std::string path = years.type + layout + "4.dat";
     years.disk.WriteFile(path, trial.Read("TAX95/I00" + borrowed + "5.dat"));
-    if (!years.disk.FileExists(TwoYears::kSource + ("4000123" + years.type) + "." + extension)) continue;
+    if (!years.disk.FileExists(TwoYears::kSource + ("4000123" + years.type) + "." + extension))
+      continue;
     years.PriorFile(extension, random.FormFile(ReadFormLayout(years.disk, path)));
   }
 }

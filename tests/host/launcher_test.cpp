@@ -52,6 +52,9 @@ TEST_F(Launcher, FailuresGiveOneLineAndNoResult) {
       {"DEMO", R"({"FormCode": "overflow", "MenuCode": 32767})", 1,
        "DEMO: error 6, Overflow: MenuCode"},
       {"DEMO", R"({"StateText": "../tax95"})", 1, "DEMO: error 64, Bad file name: ../tax95"},
+      {"DEMO",
+       R"({"OpenFiles": {"bounds": [1, 1], "1": {"Path": "X", "Mode": "R", "RecordLength": 2000000000}}})",
+       1, "DEMO: error 59, Bad record length: X"},
       {"BATCH", "{}", 1, "BATCH: ended with status 2"},
       {"DEMO", R"({"Wages": 1})", 2, "tax95: start.json: Wages: unknown item"},
       {"DEMO --block no.json", "{}", 2, "tax95: no.json: No such file or directory"},
@@ -129,6 +132,28 @@ TEST_F(LauncherInTerminal, TheScreenStaysAcrossAHandOver) {
   EXPECT_THAT(Screen(), HasSubstr("next: MAIN"));
   EXPECT_EQ(ReadBlock().StatusText, "a!b");
   EXPECT_THAT(Read("screens"), HasSubstr("Second"));
+}
+
+TEST_F(LauncherInTerminal, CtrlCGivesTheTerminalBackAndRemovesTheFolder) {
+  Start("echo before; " + CheckingModes(Command("IYEB --client 5000123I --out out.json")));
+  ASSERT_TRUE(Shows("Federal Forms"));
+  EXPECT_FALSE(std::filesystem::is_empty(temporary.path()));
+  Press({"C-c"});
+  ASSERT_TRUE(Shows("status 130\nrestored"));
+  EXPECT_THAT(Screen(), StartsWith("before"));
+  EXPECT_FALSE(Has("out.json"));
+}
+
+// The first three have an error window, which must not try to show this.
+TEST_F(LauncherInTerminal, EveryFullScreenProgramRefusesASmallTerminal) {
+  std::string commands, expected;
+  for (const std::string program : {"PRIOR", "IYEB", "MORVEL", "HOSKARN2", "HOSKARN3"}) {
+    commands += CheckingModes(Command(program + " --client 5000123I")) + "; ";
+    expected += program + ": the terminal is 79 x 25; it must be at least 80 x 25\n";
+    expected += "status 1\nrestored\n";
+  }
+  Start(commands + "true", 79, 25);
+  EXPECT_TRUE(Shows(expected));
 }
 
 }  // namespace

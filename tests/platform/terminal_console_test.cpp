@@ -5,11 +5,7 @@ namespace {
 
 using TerminalConsoleTest = TmuxTest;
 
-const std::string kDemo = "LC_ALL=C '" CONSOLE_DEMO "'";
-
-// Runs the demonstration, and says whether it left the terminal's modes as it found them.
-const std::string kCheckedDemo = "before=$(stty -g); " + kDemo +
-                                 "; echo \"status $?\"; [ $(stty -g) = $before ] && echo restored";
+const std::string kCheckedDemo = CheckingModes("LC_ALL=C '" CONSOLE_DEMO "'");
 
 TEST_F(TerminalConsoleTest, ReadsKeysAndShowsEveryKindOfWindow) {
   Start(kCheckedDemo);

@@ -30,6 +30,11 @@ std::string OutputOf(const std::string& command) {
 
 }  // namespace
 
+std::string CheckingModes(const std::string& command) {
+  return "before=$(stty -g); " + command +
+         "; echo \"status $?\"; [ $(stty -g) = $before ] && echo restored";
+}
+
 void TmuxTest::SetUp() {
   if (OutputOf("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
   folder_ = testing::TempDir() + "tax95-tmux-XXXXXX";
@@ -48,10 +53,13 @@ void TmuxTest::Start(const std::string& command, int columns, int rows) {
         "trap : INT; " + command + "; echo \"exit=$?\"; exec cat"});
 }
 
+// A busy program may find Esc and the next key waiting together, and read them as an Alt key. A
+// NUL, which is no key, keeps them apart.
 void TmuxTest::Press(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
-    Tmux({"send-keys", "--", key});
-    if (key == "Escape") std::this_thread::sleep_for(300ms);  // or the next key would be an Alt key
+    std::vector<std::string> arguments{"send-keys", "--", key};
+    if (key == "Escape" && &key != &keys.back()) arguments.push_back("C-@");
+    Tmux(arguments);
   }
 }
 

@@ -9,6 +9,9 @@
 
 namespace tax95 {
 
+// The command, then "status N", then "restored" if it left the terminal's modes as it found them.
+std::string CheckingModes(const std::string& command);
+
 // A shell in a private tmux server. The test is skipped where tmux is missing.
 class TmuxTest : public testing::Test {
  protected:
