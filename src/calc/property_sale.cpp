@@ -18,7 +18,8 @@ constexpr int kTermLetterField = 11;  // of a detail record
 SalePart PartOf(Term term) { return term == Term::kLong ? SalePart::kPartI : SalePart::kPartII; }
 
 // A whole percentage of at most 100, as a fraction.
-Amount RateOf(std::string_view percent) {
+Amount RateOf(std::string_view percent, Amount when_blank) {
+  if (!Present(percent)) return when_blank;
   return MinAmt(AmountOf(percent).ToInteger(), 100) * 0.01_amt;
 }
 
@@ -30,7 +31,8 @@ Recapture RecaptureInFull(int first_line, Amount gain, Amount benefit) {
 
 Recapture FigureSection1252(Amount gain, const FormArrays& fields) {
   const Amount expenses = AmountOf(fields.C(sale_detail::kSoilAndWaterExpenses));
-  const Amount share = WholeDollars(RateOf(fields.B(sale_detail::kSection1252Percent)) * expenses);
+  const Amount rate = RateOf(fields.B(sale_detail::kSection1252Percent), /*when_blank=*/0);
+  const Amount share = WholeDollars(rate * expenses);
   const Amount income = MinNonNeg(gain, share);
   return {income, {{1062, expenses}, {1063, share}, {1064, income}}};
 }
@@ -131,8 +133,8 @@ Recapture FigureRecapture(const Sale& sale, const FormArrays& fields) {
   const std::string code = sale.row.Code();
   if (code == "45") return RecaptureInFull(1053, sale.gain, sale.depreciation);
   if (code == "50") {
-    const std::string& percent = fields.B(kSection1250Percent);
-    return FigureSection1250(sale.gain, Present(percent) ? RateOf(percent) : 1, fields);
+    const Amount rate = RateOf(fields.B(kSection1250Percent), /*when_blank=*/1);
+    return FigureSection1250(sale.gain, rate, fields);
   }
   if (code == "52") return FigureSection1252(sale.gain, fields);
   if (code == "54") return RecaptureInFull(1065, sale.gain, AmountOf(fields.C(kDrillingCosts)));
