@@ -260,7 +260,8 @@ void RecordCollector::SettleCompleteDisposition() {
   const Amount net = pass_.OverallOnSale(row_);
   const bool is_passive = row_.passive && !row_.ptp;
   Add(kModifiedAgi, (net > 0 && is_passive ? 0 : row_.overall) - row_.sale_total);
-  if (net >= 0 && is_passive) totals_.net_passive += row_.overall + row_.extra_4797;
+  Amount& gains = is_passive ? totals_.net_passive : totals_.nonpassive_gains;
+  if (net >= 0) gains += row_.overall + row_.extra_4797;
   if (row_.rental_active) ++totals_.rental_active_count;
 
   const bool has_gain = (row_.overall > 0 || net > 0) && !row_.ptp;

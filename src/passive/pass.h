@@ -23,7 +23,8 @@ struct CollectionTotals {
   Amount rental_losses;  // negative
   Amount prior_unallowed;
   Amount net_passive;
-  Amount royalty_losses;  // of Schedule E properties outside the limitation
+  Amount nonpassive_gains;  // of complete dispositions that stay off Form 8582
+  Amount royalty_losses;    // of Schedule E properties outside the limitation
   Amount amt_only_sales;
 };
 

@@ -68,7 +68,9 @@ void PostK1WithIncome(Pass& pass, const Activity& row, const AllowedLoss& loss) 
   }
   const bool uses_all_prior = loss.worksheet == Worksheet::k3 &&
                               IncomeAbsorbsPriorLosses(pass, row) && pass.At(kLine1b) == 0;
-  pass.AfterLimit(row) = income - (uses_all_prior ? row.prior[kOwnSchedule] : loss.amount);
+  // Worksheet 3 posts to the other forms only when the allowance meets the loss exactly.
+  const Amount prior = row.beyond_allowance == 0 ? row.prior[kOwnSchedule] : row.prior_total;
+  pass.AfterLimit(row) = income - (uses_all_prior ? prior : loss.amount);
 }
 
 Amount K1WithLoss(Pass& pass, const Activity& row, const AllowedLoss& loss) {

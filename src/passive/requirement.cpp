@@ -1,5 +1,6 @@
 #include "passive/requirement.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "calc/deductions.h"
@@ -105,12 +106,28 @@ Amount Adjustments(const Pass& pass) {
          SumFieldAmounts(pass.block.C, kFirstAlimonyOrWriteIn, kLastAlimonyOrWriteIn);
 }
 
+bool GainsOutweighLosses(const CollectionTotals& totals) {
+  return totals.net_passive + totals.nonpassive_gains >= 0;
+}
+
+// A nonpassive sale frees no passive loss, but one whose gain outweighs the losses does not stand
+// in the way of the exception for rentals either.
+bool HasOnlyActiveRentals(const Pass& pass) {
+  const CollectionTotals& totals = pass.totals;
+  if (!GainsOutweighLosses(totals)) {
+    return totals.rental_active_count > 0 && totals.rental_active_count == totals.passive_count;
+  }
+  return std::ranges::all_of(pass.activities, [](const Activity& row) {
+    return !row.passive || row.rental_active || row.form == kNoSchedule;
+  });
+}
+
 bool MeetsRentalException(const Pass& pass) {
   const CollectionTotals& totals = pass.totals;
   const ExceptionLimits limits =
       pass.block.FilingStatus == kMarriedSeparate ? kSeparateLimits : kLimits;
-  return totals.rental_active_count > 0 && totals.rental_active_count == totals.passive_count &&
-         totals.prior_unallowed == 0 && Abs(totals.rental_active_net) <= limits.rental_loss &&
+  return HasOnlyActiveRentals(pass) && totals.prior_unallowed == 0 &&
+         Abs(totals.rental_active_net) <= limits.rental_loss &&
          ModifiedAgiToUse(pass) <= limits.income;
 }
 
@@ -132,9 +149,10 @@ Amount ModifiedAgiToUse(const Pass& pass) {
 }
 
 void RequirementTest(Pass& pass) {
-  const bool has_net_loss = pass.totals.net_passive < 0;
-  if (!has_net_loss && !pass.IsAmt()) pass.At(kModifiedAgi) = NonNeg(pass.At(kModifiedAgi));
-  if (has_net_loss && !MeetsRentalException(pass)) {
+  if (GainsOutweighLosses(pass.totals) && !pass.IsAmt()) {
+    pass.At(kModifiedAgi) = NonNeg(pass.At(kModifiedAgi));
+  }
+  if (pass.totals.net_passive < 0 && !MeetsRentalException(pass)) {
     pass.need = Form8582Need::kRequired;
   } else if (WorksheetsAskedFor(pass.block)) {
     pass.need = Form8582Need::kForcedWorksheets;
