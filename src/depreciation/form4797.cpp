@@ -27,6 +27,12 @@ constexpr int kFirstDescription = 3, kFieldsInDescription = 3;
 constexpr int kFirstColumnAmount = 15;
 constexpr int kSection1250Total = 1061;
 
+// The detail file is left open only when the form printer is at one of its records.
+WalkOptions DetailScan(const Block& ret) {
+  if (ret.FormTable(form::k4797Detail).CurrentRecord != 0) return kFormScan;
+  return {.keep_empty_file = true};
+}
+
 void PutDescriptionAndDates(Page& page, int field, const SaleRow& row) {
   page.Put(field, row.description);
   page.Put(field + 1, InDash(row.acquired, 'D'));
@@ -39,7 +45,8 @@ class SaleLines {
   SaleLines(Page& page, int first_field) : page_(page), field_(first_field) {}
 
   void AddSales(SalePart part) {
-    for (const Sale& sale : SalesInPart(page_.ctx(), part)) {
+    Context& ctx = page_.ctx();
+    for (const Sale& sale : SalesInPart(ctx, part, DetailScan(ctx.block))) {
       PutDescriptionAndDates(page_, field_, sale.row);
       page_.Put(field_ + kPrice, sale.row.price);
       page_.Put(field_ + kDepreciation, sale.depreciation);
@@ -144,7 +151,7 @@ void FillPartIII(Page& page, const Block& ret) {
     count = ToInt16(count + ret.Amounts(section));
   }
   if (count == 0) return;
-  FormRecords details(page.ctx(), form::k4797Detail, kFormScan);
+  FormRecords details(page.ctx(), form::k4797Detail, DetailScan(ret));
   if (!details.exists()) return;
 
   const int on_earlier_copies = ToInt16((page.copy() - 1.0) * kColumns);

@@ -78,6 +78,20 @@ TEST_F(FormsTest, Form4797Page2ShowsFourPropertiesOnACopy) {
   EXPECT_EQ(block.FieldAttr(67) + "," + block.FieldAttr(68), "zn,n");
 }
 
+TEST_F(FormsTest, Form4797KeepsTheDetailFileOpenOnlyForACurrentRecord) {
+  AddSale("45", "010190", "900", "500", "1000");
+  AddNamedForm(form::k4797Detail, "C2109", {{}});
+  SetAmounts({{444, 1}});
+  block.FormIdx = form::k4797Detail;
+  for (const char* code : {"4797A", "4797B"}) {
+    for (const int current : {0, 1}) {
+      block.FormTable(form::k4797Detail).CurrentRecord = current;
+      LoadPage(Loader5Main, code, 1, 1);
+      EXPECT_EQ(block.FormTable(form::k4797Detail).OpenFlag != 0, current != 0) << code;
+    }
+  }
+}
+
 TEST_F(FormsTest, Form4562Page1AddsUpItsRecord) {
   AddActivity({'A', 0}, {{3, "Lathe"},
                          {5, "6000"},

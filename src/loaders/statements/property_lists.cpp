@@ -156,8 +156,8 @@ bool TestCasualties(Context& ctx, int number, Term term) {
 
 }  // namespace
 
-std::vector<Sale> SalesInPart(Context& ctx, SalePart part) {
-  FormRecords details(ctx, form::k4797Detail, {.after = AfterWalk::kReopenIfWasSelected});
+std::vector<Sale> SalesInPart(Context& ctx, SalePart part, WalkOptions options) {
+  FormRecords details(ctx, form::k4797Detail, options);
   std::vector<Sale> sales;
   for (int row = 1; row <= kSaleRows; ++row) {
     if (ReadSaleRow(ctx.block, row).IsInstallmentSale()) continue;

@@ -8,12 +8,14 @@
 #include "calc/casualty.h"
 #include "calc/property_sale.h"
 #include "shared/context.h"
+#include "shared/form_records.h"
 
 namespace tax95 {
 
 // The rows of Part I or Part II of Form 4797, in row order. Installment sales and gains on section
 // 1244 stock are reported elsewhere. Opens and closes the detail file by itself.
-std::vector<Sale> SalesInPart(Context& ctx, SalePart part);
+std::vector<Sale> SalesInPart(Context& ctx, SalePart part,
+                              WalkOptions options = {.after = AfterWalk::kReopenIfWasSelected});
 
 // The rows that Form 4684 has for each holding period.
 constexpr int kCasualtyRowsOnForm = 2;
