@@ -7,6 +7,7 @@
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/item_lists.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -17,7 +18,6 @@ constexpr int kRowsOnPage1 = 3;
 
 constexpr int kItemSales = 231;
 constexpr int kOwnDistributions = 199;
-constexpr int kDistributions = 261;
 constexpr LossAndGain kNonresidentItems{2624, 2625};
 constexpr int kNonresidentNetGain = 2626;
 
@@ -168,10 +168,10 @@ void CalcSchD(Context& ctx) {
   TakeInOtherForms(block, kPartII);
   amounts(kPartII.from.other_forms.gain) +=
       amounts(kSection1231Gain) + AmountOf(block.C(kOtherLongTermGain));
-  amounts(kDistributions) = SumOf(amounts, {kChildDistributions, kOwnDistributions});
+  amounts(amount::kGainDistributions) = SumOf(amounts, {kChildDistributions, kOwnDistributions});
 
   TotalPart(amounts, kPartI, 0);
-  TotalPart(amounts, kPartII, amounts(kDistributions));
+  TotalPart(amounts, kPartII, amounts(amount::kGainDistributions));
   amounts(kCombinedNet) = SumOf(amounts, {kPartI.net, kPartII.net});
   TotalByPerson(block);
   const Amount limit = block.FilingStatus == kMarriedSeparate ? kSeparateLossLimit : kLossLimit;

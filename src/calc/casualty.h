@@ -25,6 +25,7 @@ struct CasualtyCells {
 constexpr CasualtyCells kPersonalCasualty{.first_description = 13, .casualty_date = 2717};
 constexpr CasualtyCells kBusinessCasualty{.first_description = 25, .casualty_date = 2778};
 constexpr int kCasualtySlots = 12;
+constexpr int kCasualtyNames = 101;              // in G, plus the number of the copy
 constexpr int kFirstCasualtyPropertyUse = 1164;  // in A; Section B only
 
 // "P" for Section A, "B" for Section B.

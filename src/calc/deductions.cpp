@@ -15,12 +15,13 @@ bool IsItemizing(const Block& ret) {
 
 Amount UnlimitedDeductions(const Block& ret) {
   using namespace schedule_a;
-  constexpr int kGamblingLosses = 1620;
   return SumOf(ret.Amounts, {kMedical, kInvestmentInterest, kCasualtyLosses}) +
-         AmountOf(ret.C(kGamblingLosses));
+         AmountOf(ret.C(schedule_a::kTypedGamblingLosses));
 }
 
-bool IsClaimedAsDependent(const Block& ret) { return IsY(ret.A(5)) || IsY(ret.A(10)); }
+bool IsClaimedAsDependent(const Block& ret) {
+  return IsY(ret.A(answer::kTaxpayerIsClaimed)) || IsY(ret.A(answer::kSpouseIsClaimed));
+}
 
 Amount DependentEarnedIncome(const Block& ret) {
   constexpr int kOtherIncomeRows = 10;

@@ -22,7 +22,10 @@ constexpr int kTaxes = 157;
 constexpr int kInvestmentInterest = 161;
 constexpr int kCasualtyLosses = 169;
 constexpr int kTwoPercentDeductions = 176;
+constexpr int kTotalAllowed = 178;
 constexpr int kTotalBeforeLimit = 182;
+
+constexpr int kTypedGamblingLosses = 1620;  // in C
 }  // namespace schedule_a
 
 // The self-employed deduct 30% of their health insurance, up to the profit of the business.
@@ -32,6 +35,7 @@ struct HealthInsuranceCells {
 };
 constexpr HealthInsuranceCells kTaxpayerInsurance{141, 143};
 constexpr HealthInsuranceCells kSpouseInsurance{142, 144};
+constexpr int kPremiumsAreTheDeduction = 531;  // in A
 
 bool IsItemizing(const Block& ret);
 

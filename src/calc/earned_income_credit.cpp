@@ -28,8 +28,6 @@ constexpr int kLastLine = 3499;
 constexpr int kExcludedWages = 2638;
 
 // The preparer's entries in C.
-constexpr int kTypedExcludedWages = 535;
-constexpr int kFirstNontaxable = 2089, kLastNontaxable = 2097, kFurtherNontaxable = 2553;
 constexpr int kTypedGrossIncome = 2541;
 constexpr int kTypedCredit = 2543;
 
@@ -39,15 +37,16 @@ constexpr Amount kScheduleSeMinimum = 400;
 void AddWages(Block& ret) {
   AmountArray& line = ret.Amounts;
   line(kExcludedWages) = line(450) + line(451);
-  const Amount typed = AmountOf(ret.C(kTypedExcludedWages));
+  const Amount typed = AmountOf(ret.C(eic::kTypedExcludedWages));
   line(eic::kWages) = line(amount::kWages) - (typed != 0 ? typed : line(kExcludedWages));
   line(kScholarships) = SumOf(ret.PersonAmounts, {kTaxpayerScholarship, kSpouseScholarship});
   line(kTaxableEarnings) = line(eic::kWages) - line(kScholarships);
 
   line(eic::kNontaxableIncome) = line(amount::kExcludedCareBenefits);
   if (IsY(ret.A(kListsNontaxableIncome))) {
-    line(eic::kNontaxableIncome) += SumFieldAmounts(ret.C, kFirstNontaxable, kLastNontaxable) +
-                                    AmountOf(ret.C(kFurtherNontaxable));
+    line(eic::kNontaxableIncome) +=
+        SumFieldAmounts(ret.C, eic::kFirstNontaxable, eic::kLastNontaxable) +
+        AmountOf(ret.C(eic::kFurtherNontaxable));
   }
 }
 

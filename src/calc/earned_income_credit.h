@@ -17,6 +17,10 @@ constexpr int kGrossIncome = 3486;
 constexpr int kCreditOnGrossIncome = 3487;
 constexpr int kCredit = 3488;
 constexpr int kNextYearsCredits = 624;  // the estimate worksheet's total, which the credit joins
+
+// In C.
+constexpr int kTypedExcludedWages = 535;  // marked "CLERGY" on Form 1040
+constexpr int kFirstNontaxable = 2089, kLastNontaxable = 2097, kFurtherNontaxable = 2553;
 }  // namespace eic
 
 // In A: "Y" when the list of nontaxable earned income is in use.

@@ -8,6 +8,7 @@
 #include "calc/settlement.h"
 #include "calc/tax_rates.h"
 #include "shared/amounts.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -28,7 +29,6 @@ constexpr int kVoucherCount = 4;
 constexpr int kLastVoucher = kVoucherCount - 1;
 
 // The preparer's entries.
-constexpr int kMethodCode = 1008;      // in A
 constexpr int kVouchersWanted = 1009;  // in A
 constexpr int kTaxAdjustment = 2434;   // this and the rest in C
 constexpr int kIncomeAdjustment = 2435;
@@ -48,7 +48,7 @@ enum class Method {
 };
 
 Method MethodOf(const Block& ret) {
-  const int code = IntOf(ret.A(kMethodCode));
+  const int code = IntOf(ret.A(answer::kEstimateMethod));
   return code == 0 ? Method::kThisYearsTax : static_cast<Method>(code);
 }
 
@@ -231,7 +231,7 @@ void CalcNextYearEstimate(Context& ctx) {
 
   // A client who wants no vouchers may still leave part of the refund for next year.
   const Amount refund = line(SettlementOf(ret).refund);
-  if (!Present(ret.A(kMethodCode))) {
+  if (!Present(ret.A(answer::kEstimateMethod))) {
     ApplyFromRefund(ret, MinNonNeg(refund, AmountOf(ret.C(kTypedAmountToApply))));
     line(kEstimate) = 0;
     return;

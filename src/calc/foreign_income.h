@@ -1,8 +1,11 @@
-// The lines of Form 2555 in Amounts.
+// The cells of Form 2555 that several modules read.
 #pragma once
 
 namespace tax95::form2555 {
 
+constexpr int kOwner = 260;  // in A
+
+// The lines, in Amounts.
 constexpr int kAllowances = 677;
 constexpr int kForeignIncome = 679;
 constexpr int kHousingDays = 680;

@@ -77,6 +77,8 @@ constexpr int kAgeTestMet = 583;
 constexpr int kSellingPrice = 405;
 constexpr int kExpenseOfSale = 406;
 constexpr int kBasis = 407;
+
+constexpr int kExclusionAge = 55;
 }  // namespace form2119
 
 // What other forms leave for one part of Schedule D.

@@ -19,15 +19,15 @@ constexpr int kFirstReplacementLine = 565;
 constexpr int kTaxableGain = 568;
 constexpr int kBasisOfNewHome = 570;
 
-constexpr int kExclusionAge = 55;
 constexpr int kExclusionLimit = 125'000;
 constexpr int kSeparateExclusionLimit = 62'500;
 
 Amount OneTimeExclusion(const Block& block, Amount gain) {
   if (!IsY(block.A(kElectsExclusion)) || !IsY(block.A(kOwnedAndUsed))) return 0;
-  const bool old_enough = block.ReturnOptions(kTaxpayerAge) >= kExclusionAge ||
-                          (IsJoint(block) && block.ReturnOptions(kSpouseAge) >= kExclusionAge) ||
-                          Present(block.A(kAgeTestMet));
+  const bool old_enough =
+      block.ReturnOptions(kTaxpayerAge) >= form2119::kExclusionAge ||
+      (IsJoint(block) && block.ReturnOptions(kSpouseAge) >= form2119::kExclusionAge) ||
+      Present(block.A(kAgeTestMet));
   if (!old_enough) return 0;
   return MinAmt(gain,
                 block.FilingStatus == kMarriedSeparate ? kSeparateExclusionLimit : kExclusionLimit);

@@ -24,7 +24,6 @@ struct InstallmentLines {
 };
 
 constexpr int kFirstInstallmentLine = 1350;
-constexpr int kLastInstallmentLine = 1370;
 void PutInstallmentLines(AmountArray& amounts, const InstallmentLines& lines);
 
 // The record of form::k6252 that is in the field arrays.

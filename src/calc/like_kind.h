@@ -8,14 +8,18 @@
 
 namespace tax95 {
 
-// The answers of a record of form::k8824, in A.
+// The fields of a record of form::k8824.
 namespace exchange_field {
+// In A.
 constexpr int kYearOfExchange = 268;  // "C" this year, "P" an earlier one
 constexpr int kWithRelatedParty = 461;
 constexpr int kFilerDisposed = 465;
 constexpr int kRelatedPartyDisposed = 462;
 constexpr int kException = 463;
 constexpr int kHasConflictSale = 480;
+
+// In C.
+constexpr int kDivestedBasis = 1309, kReplacementCost = 1310;
 }  // namespace exchange_field
 
 // Lines of Part III, in Amounts.

@@ -13,8 +13,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kLumpSumTax = 50;
-
 // Where one person's form is kept. The offsets below count from the first three.
 struct Recipient {
   int answers;                    // in A
@@ -110,10 +108,10 @@ class LumpSumForm {
     if (Yes(kElectsCapitalGain)) ElectCapitalGain();
     if (Yes(kElectsLumpSumAveraging)) {
       ElectAveraging();
-      block_.Amounts(kLumpSumTax) += At(kTotalTax);
+      block_.Amounts(amount::kForm4972Tax) += At(kTotalTax);
     } else {
       LeaveForRegularTax();
-      block_.Amounts(kLumpSumTax) += At(kCapitalGainTax);
+      block_.Amounts(amount::kForm4972Tax) += At(kCapitalGainTax);
     }
   }
 
@@ -229,7 +227,7 @@ std::optional<int> DisqualifyingQuestion(const Block& block, int answers) {
 
 void Calc4972(Context& ctx) {
   Block& block = ctx.block;
-  block.Amounts(kLumpSumTax) = 0;
+  block.Amounts(amount::kForm4972Tax) = 0;
   for (const Recipient& person : kRecipients) {
     for (const Bounds& lines : kComputedLines) {
       ClearRange(block.Amounts, person.lines + lines.lower, person.lines + lines.upper);

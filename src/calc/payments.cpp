@@ -6,16 +6,15 @@
 #include "calc/social_security.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 constexpr int kSpouseExcess = 30;  // in PersonAmounts
-constexpr int kForm4136Credit = 836;
 
 // The preparer's entries in C.
 constexpr int kTypedExcess = 2099;
-constexpr int kTypedOtherPayments = 2448;
 
 namespace form4868 {
 constexpr int kComputedTax = 1086;
@@ -91,8 +90,8 @@ void CalcPayments(Context& ctx) {
   line(kEarnedIncomeCredit) = line(eic::kCredit);
   line(kNontaxableEarnedIncome) = line(eic::kNontaxableIncome);
   line(kPaidWithExtension) = AmountOf(ret.C(kTypedExtensionPayment));
-  line(kFuelCredit) = line(kForm4136Credit);
-  line(kOtherPayments) = AmountOf(ret.C(kTypedOtherPayments)) + line(kFuelCredit);
+  line(kFuelCredit) = line(amount::kForm4136Credit);
+  line(kOtherPayments) = AmountOf(ret.C(kTypedForm2439Credit)) + line(kFuelCredit);
   line(kTotalPayments) = SumOf(line, {kTaxWithheld, kEstimatedPayments, kEarnedIncomeCredit,
                                       kPaidWithExtension, kExcessSocialSecurity, kOtherPayments});
   AddNonresidentPayments(ret);

@@ -8,12 +8,10 @@
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/form_records.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
-
-constexpr int kIraGross = 12;
-constexpr int kPensionGross = 14;
 
 // In PersonAmounts.
 struct IraShares {
@@ -62,7 +60,7 @@ void AddIra(Block& block, const Distribution& paid) {
     const Shares shares = SplitTS(block.FilingStatus, paid.owner, amount);
     return paid.IsSpouses() ? shares.spouse : shares.taxpayer;
   };
-  block.Amounts(kIraGross) += paid.gross;
+  block.Amounts(amount::kGrossIra) += paid.gross;
   if ((paid.IsSpouses() ? block.PensionWordB : block.PensionWordA) != 0) {
     block.PersonAmounts(person.left_for_form8606) += own_share(paid.gross);
     return;
@@ -73,7 +71,7 @@ void AddIra(Block& block, const Distribution& paid) {
 }
 
 void AddPension(Block& block, const Distribution& paid) {
-  block.Amounts(kPensionGross) += paid.gross;
+  block.Amounts(amount::kGrossPensions) += paid.gross;
   block.Amounts(amount::kTaxablePensions) += paid.taxable;
   AmountArray& shares = block.PersonAmounts;
   shares(kSpousePensionGross) += SplitTS(block.FilingStatus, paid.owner, paid.gross).spouse;
@@ -82,7 +80,7 @@ void AddPension(Block& block, const Distribution& paid) {
 
 void AddAnnuity(Block& block, Distribution paid, FormRecords& worksheets, int row) {
   if (!worksheets.exists()) {
-    block.Amounts(kPensionGross) += paid.gross;
+    block.Amounts(amount::kGrossPensions) += paid.gross;
     return;
   }
   worksheets.Load(row);
@@ -110,10 +108,10 @@ void AddDistributions(Context& ctx) {
 
 void StartWithLumpSums(Block& block) {
   const AmountArray& shares = block.PersonAmounts;
-  block.Amounts(kPensionGross) = shares(kTaxpayerLumpSum.gross);
+  block.Amounts(amount::kGrossPensions) = shares(kTaxpayerLumpSum.gross);
   block.Amounts(amount::kTaxablePensions) = shares(kTaxpayerLumpSum.taxable);
   if (!IsJoint(block)) return;
-  block.Amounts(kPensionGross) += shares(kSpouseLumpSum.gross);
+  block.Amounts(amount::kGrossPensions) += shares(kSpouseLumpSum.gross);
   block.Amounts(amount::kTaxablePensions) += shares(kSpouseLumpSum.taxable);
 }
 
@@ -121,17 +119,18 @@ void SummarizeByPerson(Block& block) {
   AmountArray& shares = block.PersonAmounts;
   const Amount spouse_gross = shares(kSpousePensionGross) + shares(kSpouseLumpSum.gross);
   const Amount spouse_taxable = shares(kSpousePensionTaxable) + shares(kSpouseLumpSum.taxable);
-  PutLines(shares, kFirstSummaryPair,
-           {shares(kTaxpayerIra.gross), shares(kSpouseIra.gross), shares(kTaxpayerIra.taxable),
-            shares(kSpouseIra.taxable), block.Amounts(kPensionGross) - spouse_gross, spouse_gross,
-            block.Amounts(amount::kTaxablePensions) - spouse_taxable, spouse_taxable});
+  PutLines(
+      shares, kFirstSummaryPair,
+      {shares(kTaxpayerIra.gross), shares(kSpouseIra.gross), shares(kTaxpayerIra.taxable),
+       shares(kSpouseIra.taxable), block.Amounts(amount::kGrossPensions) - spouse_gross,
+       spouse_gross, block.Amounts(amount::kTaxablePensions) - spouse_taxable, spouse_taxable});
 }
 
 }  // namespace
 
 void CalcPensions(Context& ctx) {
   Block& block = ctx.block;
-  ClearAmounts(block.Amounts, {kIraGross, amount::kTaxableIra});
+  ClearAmounts(block.Amounts, {amount::kGrossIra, amount::kTaxableIra});
   ClearAmounts(block.PersonAmounts, {kSpousePensionGross, kSpousePensionTaxable});
   for (const IraShares& person : {kTaxpayerIra, kSpouseIra}) {
     ClearAmounts(block.PersonAmounts, {person.gross, person.taxable, person.left_for_form8606});

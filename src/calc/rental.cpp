@@ -11,8 +11,7 @@ using namespace rental_amount;
 using namespace rental_field;
 
 // In C.
-constexpr int kAssetDepreciation = 541, kOtherDepreciation = 20;
-constexpr int kCarriedExpenses = 2531, kCarriedDepreciation = 2532;
+constexpr int kOtherDepreciation = 20;
 
 // Of Amounts.
 constexpr int kFirstWorkingAmount = 295, kIncomeOrLoss = 300;

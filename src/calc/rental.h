@@ -3,38 +3,11 @@
 
 #include <string_view>
 
+#include "shared/activity_cells.h"
 #include "shared/block.h"
 #include "shared/passive_lines.h"
 
 namespace tax95 {
-
-// The fields of a record of form::kScheduleE.
-namespace rental_field {
-constexpr int kHasPersonalUse = 1001;  // in A
-constexpr int kHasOtherExpenses = 1003;
-constexpr int kClaimsAmortization = 1004;
-constexpr int kDaysRented = 205;  // in B
-constexpr int kPersonalDays = 206;
-constexpr int kRents = 2373;  // in C, like the rest
-constexpr int kRoyalties = 2374;
-constexpr int kAtRisk = 2375;
-constexpr int kAdvertising = 2376;
-constexpr int kTravel = 2377;
-constexpr int kCleaning = 2378;
-constexpr int kCommissions = 2379;
-constexpr int kInsurance = 2380;
-constexpr int kLegalFees = 2381;
-constexpr int kMortgageInterest = 2382;
-constexpr int kOtherMortgageInterest = 2383;
-constexpr int kOtherInterest = 2384;
-constexpr int kRepairs = 2385;
-constexpr int kSupplies = 2386;
-constexpr int kTaxes = 2387;
-constexpr int kUtilities = 2388;
-constexpr int kManagementFees = 2389;
-constexpr int kFirstOtherExpense = 2391;
-constexpr int kLastOtherExpense = 2403;
-}  // namespace rental_field
 
 // Elements of Amounts. They describe the property that was computed last.
 namespace rental_amount {

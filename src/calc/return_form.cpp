@@ -16,6 +16,8 @@
 #include "shared/form_selection.h"
 #include "shared/item_lists.h"
 #include "shared/passive_lines.h"
+#include "shared/practice.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -26,10 +28,8 @@ constexpr Amount kShortFormIncomeLimit = 50'000;
 constexpr Amount kEzInterestLimit = 400;
 constexpr int kEzAgeLimit = 65;
 
-constexpr int kShortFormsAllowed = 80;  // in SetupFields
-constexpr int kLongFormWanted = 1044;   // in A
-constexpr int kHasCareBenefits = 246;   // in A
-constexpr int kSpouseWages = 9;         // in PersonAmounts
+constexpr int kLongFormWanted = 1044;  // in A
+constexpr int kSpouseWages = 9;        // in PersonAmounts
 
 bool AnyInDollars(const Block& ret, std::initializer_list<int> numbers) {
   return std::ranges::any_of(numbers,
@@ -98,7 +98,8 @@ bool ReportsExchange(const Block& ret) {
 bool DeductsEmployeeExpenses(const Block& ret) {
   return AnyInDollars(ret, {kFirstExcessReimbursement, kSecondExcessReimbursement}) ||
          IsY(ret.A(191)) || IsY(ret.A(212)) ||
-         (AnyInDollars(ret, {480, 490}) && (ret.A(192) == "A" || IsItemizing(ret)));
+         (AnyInDollars(ret, {480, 490}) &&
+          (ret.A(answer::kTaxpayerEmployeeKind) == "A" || IsItemizing(ret)));
 }
 
 // Form 1040EZ has no line for the excess social security tax of someone with several employers.
@@ -132,7 +133,8 @@ bool HasOnlyEzIncome(const AmountArray& line) {
 }
 
 bool HasDependents(const Block& ret) {
-  return RealOf(ret.B(4)) != 0 || RealOf(ret.B(5)) != 0 || RealOf(ret.B(6)) != 0;
+  const auto claims = [&](int kind) { return RealOf(ret.B(dependents::kCounts + kind)) != 0; };
+  return claims(0) || claims(1) || claims(2);
 }
 
 bool PaidEstimates(const Block& ret) {
@@ -150,7 +152,7 @@ bool FitsShortForm(const AmountArray& line) {
 bool FitsForm1040EZ(const Block& ret) {
   const AmountArray& line = ret.Amounts;
   return FitsShortForm(line) && HasEzStatus(ret) && HasOnlyEzIncome(line) && !HasDependents(ret) &&
-         !PaidEstimates(ret) && !IsY(ret.A(kHasCareBenefits)) &&
+         !PaidEstimates(ret) && !IsY(ret.A(answer::kHasCareBenefits)) &&
          !NotBlank(ret.C(typed_tax::kAdvanceEicPayments)) &&
          line(kStandardDeduction) == line(kDeduction) &&
          line(kTotalTax) == line(kTaxAfterCredits) &&
@@ -175,8 +177,8 @@ bool FitsForm1040A(const Block& ret) {
   const AmountArray& line = ret.Amounts;
   const Amount income = SumOf(line, {kWages, kTaxableInterest, kDividends, kTaxableIra,
                                      kTaxablePensions, kUnemployment, kTaxableSocialSecurity});
-  const Amount ira_deductions = SumOf(line, {23, 24});
-  const Amount care_and_elderly_credits = SumOf(line, {53, 54});
+  const Amount ira_deductions = SumOf(line, {kTaxpayerIraDeduction, kSpouseIraDeduction});
+  const Amount care_and_elderly_credits = SumOf(line, {kCareCredit, kElderlyCredit});
   const Amount other_taxes =
       AmountOf(ret.C(typed_tax::kAdvanceEicPayments)) + SumOf(line, {611, kMinimumTax});
   return FitsShortForm(line) && !IsFormTicked(ret, "2119") && !ReportsChildsIncome(ret) &&
@@ -189,7 +191,7 @@ bool FitsForm1040A(const Block& ret) {
 int ShortestForm(Context& ctx) {
   const Block& ret = ctx.block;
   if (FilesForm1040NR(ret)) return kReturn1040NR;
-  if (!IsY(ret.SetupFields(kShortFormsAllowed)) || IsY(ret.A(kLongFormWanted)) ||
+  if (!IsY(ret.SetupFields(setup::kShortFormsAllowed)) || IsY(ret.A(kLongFormWanted)) ||
       HasLongFormSchedules(ctx)) {
     return kReturn1040;
   }

@@ -6,11 +6,13 @@
 #include "calc/pass11_modules.h"
 #include "calc/rental.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/dates.h"
 #include "shared/depreciation_data.h"
 #include "shared/form_records.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -50,11 +52,11 @@ bool HasActivityEntries(Context& ctx) {
 
 // Only a business that the taxpayer actively conducts counts toward the income limit.
 void SumPassiveRentals(Context& ctx) {
-  constexpr int kActiveParticipation = 998;
-  constexpr int kNonpassive = 564;
   AmountArray& line = ctx.block.Amounts;
   for (const int rental : FormRecords(ctx, form::kScheduleE)) {
-    if (IsY(ctx.block.A(kActiveParticipation)) || IsY(ctx.block.A(kNonpassive))) continue;
+    if (IsY(ctx.block.A(rental_field::kParticipates)) ||
+        IsY(ctx.block.A(rental_field::kNonpassive)))
+      continue;
     line(kPassiveRentalIncome) += NonNeg(line(rental_amount::kResult + rental)) -
                                   Abs(line(rental_amount::kDeductibleLoss + rental));
   }
@@ -102,7 +104,7 @@ Amount IncomeLimit(const AmountArray& line, bool has_entries) {
   const Amount income =
       SumOf(line, {amount::kWages, amount::kBusinessIncome, amount::kScheduleEIncome,
                    amount::kFarmIncome, kRentalElected, kListedTotal, 911, kFromK1}) -
-      SumOf(line, {1734, 1774, 913, kPassiveRentalIncome, 1455, 1456});
+      SumOf(line, {1734, amount::kK1RentalIncome, 913, kPassiveRentalIncome, 1455, 1456});
   const Amount with_elections = income +
                                 SumOf(line, {kCarryoverTotal, kListedTotal, kElectedTotal}) -
                                 SumOf(line, {kRentalElected, kDisallowedTotal, kEmployeeElected});

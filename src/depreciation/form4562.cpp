@@ -8,6 +8,7 @@
 #include "depreciation/schedules.h"
 #include "depreciation/vehicles.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/depreciation_data.h"
@@ -61,7 +62,7 @@ std::optional<ActivityCopy> FindActivityCopy(Context& ctx) {
 
 // Of the activity whose input form was read last.
 std::string ActivityName(const Block& ret, ActivityKey key) {
-  if (key.kind == activity::kFarmRental) return ret.G(kForm4835Names + key.instance);
+  if (key.kind == activity::kFarmRental) return ret.G(farm_rental_field::kNames + key.instance);
   return KindOf(key.kind).form == 0 ? "" : ret.FieldBuf(kNameField);
 }
 

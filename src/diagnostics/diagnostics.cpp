@@ -14,6 +14,7 @@
 #include "platform/restore.h"
 #include "shared/error_window.h"
 #include "shared/names.h"
+#include "shared/return_lines.h"
 #include "shared/screens.h"
 #include "shared/status_line.h"
 
@@ -21,7 +22,6 @@ namespace tax95 {
 namespace {
 
 constexpr int kDiagScreen = 37;  // in ProgramTable
-constexpr int kEntityName = 1;   // in H
 constexpr int kViewChoice = 1;
 constexpr int kCaptionColumn = 70;
 constexpr std::string_view kListLegend =

@@ -6,6 +6,7 @@
 #include "calc/rental.h"
 #include "diagnostics/home_office.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/passive_lines.h"
@@ -48,23 +49,15 @@ namespace schedule_c {
 
 // What the preparer types: answers in A, amounts in C.
 namespace typed {
-constexpr int kReceipts = 2041, kReturns = 2042, kOtherIncome = 2043;
-constexpr Continuation kMoreIncome{797, {2052, 2056}};
+using namespace business_field;
+constexpr Continuation kMoreIncome{kHasMoreIncome, {2052, 2056}};
 constexpr Run kGoodsAvailable{2044, 2048};  // opening inventory to other costs
-constexpr int kOtherCosts = 2048, kClosingInventory = 2049;
-constexpr Continuation kMoreCosts{798, {2057, 2061}};
+constexpr Continuation kMoreCosts{kHasMoreCosts, {2057, 2061}};
 constexpr Run kExpenses{2062, 2079};  // advertising to travel
-constexpr int kMeals = 2080, kUtilities = 2081, kWages = 2082, kEmploymentCredits = 2083;
-constexpr int kDepreciation = 1348, kClaimsAmortization = 799, kAtRisk = 2035;
-constexpr Continuation kOtherExpenses{801, {67, 86}};
+constexpr Continuation kOtherExpenses{kHasOtherExpenses, {67, 86}};
 }  // namespace typed
 
-constexpr int kNetReceipts = 210, kCostOfGoods = 211, kGrossProfit = 212, kOtherIncome = 213;
-constexpr int kGrossIncome = 214, kDepreciation = 215, kAmortization = 216;
-constexpr int kMealsDisallowed = 217, kMealsAllowed = 218, kWages = 219, kOtherExpenses = 220;
-constexpr int kTotalExpenses = 221, kNetProfit = 222, kTentativeProfit = 223, kHomeOffice = 224;
-constexpr int kOtherCosts = 225, kGoodsAvailable = 226, kGoodsSold = 227;
-constexpr int kAmortizationByCopy = 2700;
+using namespace business_amount;
 constexpr Amount kMealsDisallowedShare = 0.5_amt;
 
 // Parts I and III.
@@ -115,27 +108,13 @@ void Figure(Block& block) {
 namespace schedule_f {
 
 namespace typed {
-constexpr int kAccountingMethod = 1018, kUnitLivestockPrice = 1019;
-constexpr int kOpeningInventory = 2451, kClosingInventory = 2452;
-constexpr int kResales = 2458, kCostOfResales = 2459, kProduceSales = 2460;
-// Where a line has a total and a taxable amount, these are the taxable ones.
-constexpr int kCooperatives = 2462, kProgramPayments = 2464, kLoansElected = 2465;
-constexpr int kLoansForfeited = 2467, kCropInsurance = 2469, kDeferredInsurance = 2470;
-constexpr int kCustomHire = 2471, kOtherIncome = 2472;
+using namespace farm_field;
 constexpr Run kExpensesBeforeLabor{2473, 2484}, kExpensesAfterLabor{2487, 2496};
-constexpr int kLabor = 2485, kEmploymentCredits = 2486;
 constexpr Run kOtherExpenses{2497, 2500};
-constexpr int kFifthOtherExpense = 2034, kSixthOtherExpense = 1793;
-constexpr Continuation kMoreExpenses{1024, {2501, 2507}};
-constexpr int kCapitalized = 1578;  // under section 263A
-constexpr int kDepreciation = 1320, kClaimsAmortization = 1022, kAtRisk = 2450;
+constexpr Continuation kMoreExpenses{kHasMoreExpenses, {2501, 2507}};
 }  // namespace typed
 
-constexpr int kResaleProfit = 345, kGrossIncome = 346, kDepreciation = 347, kLabor = 348;
-constexpr int kOtherExpenses = 349, kTotalExpenses = 350, kNetProfit = 351, kAmortization = 352;
-constexpr int kAccrualReceipts = 355, kGoodsAvailable = 356, kGoodsSold = 357;
-constexpr int kAccrualIncome = 358, kLastLine = 359;
-constexpr int kAmortizationByCopy = 3200;
+using namespace farm_amount;
 
 // What both methods count.
 Amount CommonIncome(const Block& block) {
@@ -188,21 +167,13 @@ void Figure(Block& block) {
 namespace form_4835 {
 
 namespace typed {
-constexpr int kProduceIncome = 957, kCooperatives = 959, kProgramPayments = 961;
-constexpr int kLoansElected = 962, kLoansForfeited = 964, kCropInsurance = 966;
-constexpr int kDeferredInsurance = 967, kOtherIncome = 968;
+using namespace farm_rental_field;
 constexpr Run kExpensesBeforeLabor{969, 980}, kExpensesAfterLabor{983, 992};
-constexpr int kLabor = 981, kEmploymentCredits = 982;
 constexpr Run kOtherExpenses{993, 998};
-constexpr Continuation kMoreExpenses{367, {2523, 2527}};
-constexpr int kCapitalized = 574;  // under section 263A
-constexpr int kDepreciation = 1340, kClaimsAmortization = 365, kAtRisk = 1019;
+constexpr Continuation kMoreExpenses{kHasMoreExpenses, {2523, 2527}};
 }  // namespace typed
 
-constexpr int kGrossRents = 1077, kDepreciation = 1078, kLabor = 1079, kOtherExpenses = 1080;
-constexpr int kTotalExpenses = 1081, kNetIncome = 1082, kCarriedIncome = 1083;
-constexpr int kAmortization = 1084, kLastLine = 1085;
-constexpr int kAmortizationByCopy = 3424;
+using namespace farm_rental_amount;
 
 // Part I.
 Amount GrossRents(const Block& block) {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "calc/rental.h"
+#include "shared/activity_cells.h"
 #include "shared/return_lines.h"
 
 namespace tax95::passive {
@@ -33,38 +33,33 @@ struct ActivityFields {
 };
 
 // Schedules C and F ask about material participation, and only "N" makes them passive.
-constexpr ActivityFields kScheduleCFields{.nonpassive = 788,
-                                          .disposed = 791,
-                                          .disposed_in_full = 795,
-                                          .loss_limit = 2035,
+constexpr ActivityFields kScheduleCFields{.nonpassive = business_field::kParticipates,
+                                          .disposed = business_field::kDisposed,
+                                          .disposed_in_full = business_field::kDisposedFully,
+                                          .loss_limit = business_field::kAtRisk,
                                           .first_sale_result = 2036,
                                           .prior{.first = 2112}};
-constexpr ActivityFields kScheduleEFields{.active_participation = 998,
-                                          .disposed = 1000,
-                                          .disposed_in_full = 1006,
-                                          .nonpassive_rental = 564,
+constexpr ActivityFields kScheduleEFields{.active_participation = rental_field::kParticipates,
+                                          .disposed = rental_field::kDisposed,
+                                          .disposed_in_full = rental_field::kDisposedFully,
+                                          .nonpassive_rental = rental_field::kNonpassive,
                                           .royalties = rental_field::kRoyalties,
                                           .loss_limit = rental_field::kAtRisk,
                                           .first_sale_result = 2424,
                                           .prior{.first = 2404, .sets = 2}};
-constexpr ActivityFields kScheduleFFields{.nonpassive = 1013,
-                                          .disposed = 1016,
-                                          .disposed_in_full = 1020,
-                                          .loss_limit = 2450,
+constexpr ActivityFields kScheduleFFields{.nonpassive = farm_field::kParticipates,
+                                          .disposed = farm_field::kDisposed,
+                                          .disposed_in_full = farm_field::kDisposedFully,
+                                          .loss_limit = farm_field::kAtRisk,
                                           .first_sale_result = 2453,
                                           .prior{.first = 2508}};
-constexpr ActivityFields kForm4835Fields{.active_participation = 371,
-                                         .disposed = 374,
-                                         .disposed_in_full = 375,
+constexpr ActivityFields kForm4835Fields{.active_participation = farm_rental_field::kParticipates,
+                                         .disposed = farm_rental_field::kDisposed,
+                                         .disposed_in_full = farm_rental_field::kDisposedFully,
                                          .nonpassive_rental = 296,
-                                         .loss_limit = 1019,
+                                         .loss_limit = farm_rental_field::kAtRisk,
                                          .first_sale_result = 1020,
                                          .prior{.first = 999, .sets = 2}};
-
-// The names, in G.
-constexpr int kScheduleEName = 52;
-constexpr int kScheduleESecondName = 234;
-constexpr int kScheduleFName = 235;
 
 // What only a Schedule K-1 has, in C but for the name.
 struct K1Fields {

@@ -6,6 +6,7 @@
 #include "passive/allocation.h"
 #include "passive/ptp_worksheet.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 #include "shared/form_records.h"
@@ -14,7 +15,6 @@ namespace tax95::passive {
 namespace {
 
 // Elements of A.
-constexpr int kAllRentalsNonpassive = 512;
 constexpr int kRentalIncomeIsNonpassive = 999;
 
 // Keeps the total of the nonpassive rentals from looking absent when one of them breaks even.
@@ -108,22 +108,23 @@ bool RecordCollector::IsNonpassive() const {
   }
   const bool is_rental = row_.form != form::kK1 || Filled(k1_.rental_amount);
   return Yes(fields_.nonpassive_rental) ||
-         Yes(is_rental ? kAllRentalsNonpassive : fields_.nonpassive);
+         Yes(is_rental ? kRentalsAndK1sNonpassive : fields_.nonpassive);
 }
 
 std::string RecordCollector::Name() const {
   const Block& block = pass_.block;
   switch (row_.form) {
     case form::kScheduleC:
-      return block.G(kScheduleCName);
+      return block.G(business_field::kName);
     case form::kScheduleE:
-      return block.G(Present(block.G(kScheduleEName)) ? kScheduleEName : kScheduleESecondName);
+      return block.G(Present(block.G(rental_field::kName)) ? rental_field::kName
+                                                           : rental_field::kSecondName);
     case form::kK1:
       return block.H(k1_.name);
     case form::kScheduleF:
-      return block.G(kScheduleFName);
+      return block.G(farm_field::kName);
     default:
-      return block.G(kForm4835Names + row_.instance);
+      return block.G(farm_rental_field::kNames + row_.instance);
   }
 }
 

@@ -5,17 +5,18 @@
 
 #include "calc/deductions.h"
 #include "calc/foreign_income.h"
+#include "calc/gain_lines.h"
 #include "calc/schedule_d.h"
 #include "passive/activity_fields.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95::passive {
 namespace {
 
 // Elements of Amounts.
-constexpr int kForm4797Gain = 1045;
 constexpr std::initializer_list<int> kChildrensIncome = {443, 1524, 1532, 1540, 1548, 1556};
 
 constexpr Amount kCapitalLossLimit = -3000;
@@ -24,7 +25,6 @@ constexpr std::initializer_list<int> kGamblingWinnings = {16, 17};  // in Person
 
 // Elements of C.
 constexpr int kModifiedAgiOverride = 1218;
-constexpr int kFirstAlimonyOrWriteIn = 146;
 constexpr int kLastAlimonyOrWriteIn = 152;
 
 // Form 4137.
@@ -33,8 +33,6 @@ struct TipCells {
 };
 constexpr TipCells kTaxpayerTips{585, 586};
 constexpr TipCells kSpouseTips{588, 589};
-
-constexpr int kPremiumsAreTheDeduction = 531;  // in A
 
 // Form 3903.
 constexpr int kMilesToNewWork = 549;
@@ -65,7 +63,7 @@ Amount Income(const Pass& pass) {
   const Amount capital_gain = amounts(schedule_d::kCombinedNet) > 0
                                   ? amounts(schedule_d::kCombinedNet)
                                   : -amounts(schedule_d::kAllowedLoss);
-  return SumOf(amounts, {amount::kWages, 194, 202, kForm4797Gain, amount::kTaxableIra,
+  return SumOf(amounts, {amount::kWages, 194, 202, form4797::kForForm1040, amount::kTaxableIra,
                          amount::kTaxablePensions, amount::kK1OtherIncome}) +
          TypedSum(pass, {123, 1448, 124, 1792, 125, 126}) + UnreportedTips(pass, kTaxpayerTips) +
          UnreportedTips(pass, kSpouseTips) + capital_gain;
@@ -102,8 +100,9 @@ Amount MovingExpenses(const Pass& pass) {
 }
 
 Amount Adjustments(const Pass& pass) {
-  return HealthInsurance(pass) + MovingExpenses(pass) + TypedSum(pass, {1371, 1372, 145, 107}) +
-         SumFieldAmounts(pass.block.C, kFirstAlimonyOrWriteIn, kLastAlimonyOrWriteIn);
+  return HealthInsurance(pass) + MovingExpenses(pass) +
+         TypedSum(pass, {1371, 1372, kTypedSavingsPenalty, kFurtherSavingsPenalty}) +
+         SumFieldAmounts(pass.block.C, kTypedAlimony, kLastAlimonyOrWriteIn);
 }
 
 bool GainsOutweighLosses(const CollectionTotals& totals) {

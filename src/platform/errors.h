@@ -22,7 +22,6 @@ constexpr int kBadFileNumber = 52;
 constexpr int kFileNotFound = 53;
 constexpr int kBadFileMode = 54;
 constexpr int kDeviceIoError = 57;
-constexpr int kFileAlreadyExists = 58;
 constexpr int kBadRecordLength = 59;
 constexpr int kDiskFull = 61;
 constexpr int kInputPastEnd = 62;

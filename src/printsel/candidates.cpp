@@ -13,6 +13,7 @@
 #include "shared/answers.h"
 #include "shared/form_selection.h"
 #include "shared/passive_lines.h"
+#include "shared/return_lines.h"
 #include "shared/status_line.h"
 
 namespace tax95 {
@@ -97,7 +98,7 @@ int Overridden(const Block& block, std::string_view code, int needed) {
     return right_form ? by_choice(form2210::kPenaltyChoice) : kNotNeeded;
   }
   if (code == "3903" || code == "3903F") {
-    return IsY(block.A(kIsForeignMove)) == (code == "3903F") ? needed : kNotNeeded;
+    return IsY(block.A(answer::kIsForeignMove)) == (code == "3903F") ? needed : kNotNeeded;
   }
   if (code == "8582") return by_choice(passive::kForm8582Choice);
   if (needed != kNotNeeded) return needed;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "calc/casualty.h"
 #include "platform/number_text.h"
 #include "printsel/copy_counts.h"
 #include "printsel/print_list.h"
+#include "shared/activity_cells.h"
 #include "shared/depreciation_data.h"
 #include "shared/form_records.h"
 #include "shared/steps.h"
@@ -18,8 +20,7 @@ using Texts = std::vector<std::string>;
 constexpr int kNameField = 11;
 
 // Instance n is named by element base + n.
-constexpr int kCasualtyNames = 101;  // in G
-constexpr int kChildNames = 3;       // in E
+constexpr int kChildNames = 3;  // in E
 
 bool IsCasualtyForm(const PrintListEntry& entry) {
   return entry.CopySlot == slot::k4684Personal || entry.CopySlot == slot::k4684Business;
@@ -137,7 +138,8 @@ Texts CopyChoices(Context& ctx, const PrintListEntry& entry) {
     case form::kScheduleE:
       return Labelled(lines, Texts(copies));
     case form::k4835:
-      for (int n = 1; n <= copies; ++n) lines[n - 1] += " - " + block.G(kForm4835Names + n);
+      for (int n = 1; n <= copies; ++n)
+        lines[n - 1] += " - " + block.G(farm_rental_field::kNames + n);
       return lines;
     case form::k8814:
       for (int n = 1; n <= copies; ++n) {

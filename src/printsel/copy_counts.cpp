@@ -6,6 +6,7 @@
 #include "calc/casualty.h"
 #include "calc/child_income.h"
 #include "calc/gain_lines.h"
+#include "calc/home_office_cells.h"
 #include "calc/property_sale.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
@@ -70,7 +71,7 @@ std::vector<int> WithData(File& file, std::vector<int> records) {
 std::vector<int> BusinessesAtHome(Context& ctx) {
   std::vector<int> businesses;
   for (const int n : FormRecords(ctx, form::kScheduleC, {.keep_empty_file = true})) {
-    if (!ctx.block.PrintSetText.empty() || IsY(ctx.block.A(kHasHomeOffice))) {
+    if (!ctx.block.PrintSetText.empty() || IsY(ctx.block.A(form8829::kHasHomeOffice))) {
       businesses.push_back(n);
     }
   }

@@ -9,9 +9,7 @@ constexpr char kSuppressed = 'S';
 constexpr char kIfTicked = 'Y';  // the form follows the input screens that are ticked
 
 // Flags in A.
-constexpr int kIsForeignMove = 273;  // Form 3903-F in place of Form 3903
 constexpr int kTaxpayerWants8606 = 278, kSpouseWants8606 = 279;
-constexpr int kHasHomeOffice = 802;  // of a Schedule C record
 
 // Elements of Amounts.
 constexpr int kK1Shelters = 1772, kBusinessShelters = 787;  // how many, for Form 8271

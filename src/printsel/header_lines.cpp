@@ -237,7 +237,7 @@ std::string AddressLine(const Block& block) {
   if (block.SystemPrefix == "I")
     return Csz(block.G(contact::kCity), block.B(contact::kState), block.D(contact::kZip));
   const bool short_city = IsOneOf(block.SystemPrefix, {"F", "N", "B"});
-  return Csz(short_city ? block.E(1) : block.F(1), block.B(1), block.D(1));
+  return Csz(short_city ? block.E(1) : block.F(1), block.B(contact::kState), block.D(1));
 }
 
 }  // namespace tax95

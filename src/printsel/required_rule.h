@@ -141,24 +141,20 @@ inline bool WorksheetsNotRefused(const Query& q) {
 }
 
 // What the rules of several tables ask.
-constexpr int kCareCreditAllowed = 663;
 constexpr int kInvestmentCredit = 718;
 constexpr int kJobsCredit = 1275;
-constexpr int kResearchCredit = 1398;
-constexpr int kMortgageCredit = 921;
-constexpr int kDeductionChoice = 596;  // in A, like the next
-constexpr int kHasCareBenefits = 246;
 
 inline bool Itemizes(const Query& q) {
   const Amount itemized = q.Line(amount::kItemizedDeductions);
-  return (itemized > 0 && q.Line(amount::kDeduction) == itemized) || Flag<kDeductionChoice, 'I'>(q);
+  return (itemized > 0 && q.Line(amount::kDeduction) == itemized) ||
+         Flag<answer::kDeductionChoice, 'I'>(q);
 }
 inline bool CareCreditIsLimited(const Query& q) {
-  return q.Line(amount::kCareCreditBeforeLimit) != q.Line(kCareCreditAllowed);
+  return q.Line(amount::kCareCreditBeforeLimit) != q.Line(amount::kCareCreditAllowed);
 }
 constexpr Test kHasCareExpenses =
-    Either<Flag<kHasCareBenefits, 'Y'>,
-           AnyDollars<kCareCreditAllowed, amount::kTaxableCareBenefits>>;
+    Either<Flag<answer::kHasCareBenefits, 'Y'>,
+           AnyDollars<amount::kCareCreditAllowed, amount::kTaxableCareBenefits>>;
 constexpr Test kHasPassiveLosses =
     UnlessOverridden<passive::kForm8582Choice,
                      AnyDollars<passive::kLine1d, passive::kLine2d, passive::kLine11>>;

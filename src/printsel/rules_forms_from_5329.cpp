@@ -4,25 +4,26 @@
 #include "calc/child_income.h"
 #include "calc/filing_status.h"
 #include "calc/gain_lines.h"
+#include "calc/home_office_cells.h"
 #include "calc/like_kind.h"
+#include "calc/minimum_tax.h"
 #include "printsel/copy_counts.h"
 #include "printsel/required_rule.h"
 #include "shared/amounts.h"
 #include "shared/carryforward_file.h"
 #include "shared/form_records.h"
+#include "shared/return_lines.h"
 
 namespace tax95::rules {
 namespace {
 
 // Elements of Amounts.
-constexpr int kMinimumTaxableIncome = 1333;
 constexpr int kInvestmentCreditAllowed = 730;
 constexpr int kJobsCreditAllowed = 1290;
 
 // Flags in A.
 constexpr int kPrints1040PC = 261;
 
-constexpr int kTypedExemption = 1152;   // in C
 constexpr int kSpouse5329Choice = 101;  // in AuxTableA
 
 // Form 5329. The special election trades these thresholds for lower, indexed ones.
@@ -70,25 +71,26 @@ bool Spouse5329HasEntries(const Query& q) {
 bool HasLimitedCredits(const Query& q) {
   return All<AnyDollars<amount::kCareCreditBeforeLimit>, CareCreditIsLimited>(q) ||
          kHasForm3800Entries(q) ||
-         HowMany<NonZero<kInvestmentCredit>, NonZero<kJobsCredit>, NonZero<kResearchCredit>,
+         HowMany<NonZero<kInvestmentCredit>, NonZero<kJobsCredit>, NonZero<amount::kResearchCredit>,
                  Set<535>, Set<536>, Set<580>, Set<581>>(q) > 1;
 }
 constexpr Test kFigures6251 =
     All<Either<On1040, On1040NR>,
         Either<NonZero<1345, kInvestmentCreditAllowed, kJobsCreditAllowed>, HasLimitedCredits>>;
 constexpr Test kFiguresExemption =
-    All<kFigures6251, WorksheetsNotRefused, Not<Typed<kTypedExemption>>>;
+    All<kFigures6251, WorksheetsNotRefused, Not<Typed<form6251::kTypedTax>>>;
 
 bool HasAmtPassiveWorksheets(const Query& q) { return q.HasFile(kAmtWorksheetFile); }
 
 bool ExemptionIsReduced(const Query& q) {
   const Amount threshold = FiguresFor(q.filing_status).minimum_tax.threshold;
   return q.AgeAtYearEnd(kTaxpayer) < form8814::kAgeLimit || Flag<answer::kIsChildUnder14, 'Y'>(q) ||
-         (threshold > 0 && q.Line(kMinimumTaxableIncome) > threshold);
+         (threshold > 0 && q.Line(form6251::kIncome) > threshold);
 }
 
 bool ChildOwesMinimumTax(const Query& q) {
-  return Flag<answer::kIsChildUnder14, 'Y'>(q) && q.Line(1342) > q.Line(1343);
+  return Flag<answer::kIsChildUnder14, 'Y'>(q) &&
+         q.Line(form6251::kTentativeTax) > q.Line(form6251::kRegularTax);
 }
 
 constexpr Test kHomeOnInstallments = Flag<form2119::kGainDestination, 'I'>;
@@ -138,14 +140,14 @@ bool DescribesExchange(const Query& q) {
 }
 
 bool IsConflictOfInterestSale(const Query& q) {
-  constexpr int kBasis = 1309, kReplacementCost = 1310;  // in C
   return Flag<exchange_field::kHasConflictSale, 'Y'>(q) &&
-         RealOf(q.ret.C(kBasis)) <= RealOf(q.ret.C(kReplacementCost));
+         RealOf(q.ret.C(exchange_field::kDivestedBasis)) <=
+             RealOf(q.ret.C(exchange_field::kReplacementCost));
 }
 
 // Schedule C's data file is left open for the count of copies that follows.
 bool HasBusinessAtHome(const Query& q) {
-  const bool found = AnyRecord<form::kScheduleC, Flag<kHasHomeOffice, 'Y'>>(q);
+  const bool found = AnyRecord<form::kScheduleC, Flag<form8829::kHasHomeOffice, 'Y'>>(q);
   if (HasRecords<form::kScheduleC>(q)) {
     const Restore keep(q.ctx.block.FormIdx);
     q.ctx.block.FormIdx = form::kScheduleC;
@@ -184,14 +186,14 @@ constexpr Rule kRules[] = {
     {"6252", HasRecords<form::k6252>},
     {"6252 21", kHomeOnInstallments},
     {"6252 47", PropertyOnInstallments},
-    {"6765", AnyDollars<1376, kResearchCredit>},
+    {"6765", AnyDollars<1376, amount::kResearchCredit>},
     {"8271", AnyDollars<kK1Shelters, kBusinessShelters>},
     {"8271B", ShelterPages},
     {"8283", Either<kSmallGifts, kAppraisedGifts>},
     {"8283A", kSmallGifts},
     {"8283B", kAppraisedGifts},
     {"8332", Ticked},
-    {"8396", AnyDollars<kMortgageCredit, 926, 928, 929>},
+    {"8396", AnyDollars<amount::kForm8396Credit, 926, 928, 929>},
     {"8453", All<Flag<answer::kFilesElectronically, 'Y'>, Not<Flag<kPrints1040PC, 'Y'>>>},
     {"EF", Flag<answer::kFilesElectronically, 'Y'>},
     {"PC", Flag<kPrints1040PC, 'Y', 'P'>},

@@ -6,13 +6,13 @@
 #include "printsel/required_rule.h"
 #include "shared/amounts.h"
 #include "shared/depreciation_data.h"
+#include "shared/return_lines.h"
 
 namespace tax95::rules {
 namespace {
 
 // Elements of Amounts.
 constexpr int kLowIncomeHousingCredit = 790;
-constexpr int kFuelTaxCredit = 836;
 
 template <int number, int value>
 bool LineIs(const Query& q) {
@@ -66,7 +66,7 @@ constexpr Test kHasForeignIncome = NonZero<form2555::kForeignIncome>;
 constexpr Test kMayFile2555EZ = LineIs<form2555::kShortFormAllowed, 1>;
 
 bool HasSeveralBusinessCredits(const Query& q) {
-  return HowMany<NonZero<kInvestmentCredit>, NonZero<kJobsCredit>, NonZero<kResearchCredit>,
+  return HowMany<NonZero<kInvestmentCredit>, NonZero<kJobsCredit>, NonZero<amount::kResearchCredit>,
                  NonZero<kLowIncomeHousingCredit>, Set<534>, Set<536>, Set<580>, Set<581>,
                  Set<1028>, Set<1029>, Set<1056>>(q) > 1;
 }
@@ -145,10 +145,11 @@ constexpr Rule kRules[] = {
     {"2848", Ticked},
     {"3468", NonZero<kInvestmentCredit>},
     {"3800", Either<kHasForm3800Entries, HasSeveralBusinessCredits>},
-    {"3903",
-     All<Not<Flag<kIsForeignMove, 'Y'>>, AnyDollars<819, amount::kExcessMovingReimbursements>>},
-    {"3903F", All<Flag<kIsForeignMove, 'Y'>, AnyDollars<823, amount::kExcessMovingReimbursements>>},
-    {"4136", NonZero<kFuelTaxCredit>},
+    {"3903", All<Not<Flag<answer::kIsForeignMove, 'Y'>>,
+                 AnyDollars<819, amount::kExcessMovingReimbursements>>},
+    {"3903F",
+     All<Flag<answer::kIsForeignMove, 'Y'>, AnyDollars<823, amount::kExcessMovingReimbursements>>},
+    {"4136", NonZero<amount::kForm4136Credit>},
     {"4137", Either<kTaxpayerTips, kSpouseTips>},
     {"4137 #1", kTaxpayerTips},
     {"4137 #2", kSpouseTips},

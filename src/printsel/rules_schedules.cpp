@@ -2,6 +2,7 @@
 #include "calc/schedule_d.h"
 #include "printsel/copy_counts.h"
 #include "printsel/required_rule.h"
+#include "shared/return_lines.h"
 
 namespace tax95::rules {
 namespace {
@@ -10,10 +11,6 @@ constexpr int kScheduleBThreshold = 400;
 constexpr int kSelfEmploymentThreshold = 400;
 
 // Elements of Amounts.
-constexpr int kElderlyCredit = 54;
-constexpr int kFarmRentalIncome = 340;
-
-constexpr int kEstimateMethod = 1008;  // in A
 
 bool OwesWithVoucher(const Query& q) {
   return q.Line(amount::kAmountOwed) > 0 && !Flag<619, 'Y'>(q);
@@ -31,7 +28,9 @@ bool HasInterestToList(const Query& q) {
 }
 
 // Part III of Schedule B.
-bool HasForeignAccountOrTrust(const Query& q) { return IsYes(q.ret.A(724)) || IsYes(q.ret.A(785)); }
+bool HasForeignAccountOrTrust(const Query& q) {
+  return IsYes(q.ret.A(answer::kHasForeignAccount)) || IsYes(q.ret.A(answer::kHasForeignTrust));
+}
 
 bool ListsPayers(const Query& q) {
   return HasInterestToList(q) || Set<1792>(q) || HasForeignAccountOrTrust(q) ||
@@ -39,7 +38,7 @@ bool ListsPayers(const Query& q) {
          q.Line(amount::kTaxableInterest) > kScheduleBThreshold;
 }
 
-constexpr Test kHasElderlyCredit = AnyDollars<371, kElderlyCredit>;
+constexpr Test kHasElderlyCredit = AnyDollars<amount::kScheduleRCredit, amount::kElderlyCredit>;
 
 bool HasGainsOrLosses(const Query& q) {
   using namespace schedule_d;
@@ -56,7 +55,8 @@ constexpr Test kHasRentals =
     Either<AnyDollars<amount::kK1RentalCount>, HasRecords<form::kScheduleE>>;
 
 bool HasScheduleEPage2(const Query& q) {
-  return HasRecords<form::kK1>(q) || All<HasRecords<form::k4835>, NonZero<kFarmRentalIncome>>(q) ||
+  return HasRecords<form::kK1>(q) ||
+         All<HasRecords<form::k4835>, NonZero<amount::kFarmRentalIncome>>(q) ||
          NonZero<342, passive::kNonpassiveRentals>(q) || CountFilled(q.ret.D, 324, 325) > 0 ||
          Typed<2429, 2430, 2431>(q);
 }
@@ -77,7 +77,9 @@ bool HasEarnedIncomeCredit(const Query& q) { return q.Line(amount::kEarnedIncome
 
 bool HasQualifyingChild(const Query& q) {
   return AnyText(q.ret.E, 41, 42) ||
-         AnyField(q.ret.A, 929, 943, [](auto& flag) { return Present(flag) && !IsN(flag); });
+         AnyField(q.ret.A, dependents::kCreditCodes,
+                  dependents::kCreditCodes + dependents::kSlots - 1,
+                  [](auto& flag) { return Present(flag) && !IsN(flag); });
 }
 
 // Schedule H's questions A, B and C.
@@ -94,7 +96,8 @@ constexpr Test kSpouseLongSE = Either<OwesSelfEmploymentTax<415>, AnyDollars<416
 constexpr Test kTaxpayerSE = Either<kTaxpayerShortSE, kTaxpayerLongSE>;
 constexpr Test kSpouseSE = Either<kSpouseShortSE, kSpouseLongSE>;
 
-constexpr Test kHasVouchers = Either<NonZero<141, 142, 143, 144, 145>, Flag<kEstimateMethod, '5'>>;
+constexpr Test kHasVouchers =
+    Either<NonZero<141, 142, 143, 144, 145>, Flag<answer::kEstimateMethod, '5'>>;
 
 constexpr Rule kRules[] = {
     {"1040", On1040},
@@ -129,7 +132,7 @@ constexpr Rule kRules[] = {
     {"SE #21", kSpouseShortSE},
     {"SE #22", kSpouseLongSE},
     {"1040ES", All<Resident, kHasVouchers>},
-    {"WSC6", All<Resident, WorksheetsNotRefused, Flag<kEstimateMethod, '6'>>},
+    {"WSC6", All<Resident, WorksheetsNotRefused, Flag<answer::kEstimateMethod, '6'>>},
     {"1040NRES", All<On1040NR, kHasVouchers>},
 };
 

@@ -1,10 +1,12 @@
 // FEDREQI: which worksheets, summaries and pages of the practice go with a return.
+#include "calc/deductions.h"
 #include "calc/filing_status.h"
 #include "printsel/copy_counts.h"
 #include "printsel/required_rule.h"
 #include "shared/amounts.h"
 #include "shared/carryforward_file.h"
 #include "shared/comparison_file.h"
+#include "shared/return_lines.h"
 
 namespace tax95::rules {
 namespace {
@@ -24,9 +26,6 @@ constexpr int kNonresidentIncome = 1155;  // adjusted gross income on Form 1040N
 // Answers in A.
 constexpr int kTaxpayerIsClaimed = 5, kSpouseIsClaimed = 10;
 constexpr int kNonresidentStatusBox = 610;
-
-constexpr int kTaxpayerIra = 189;  // in B
-constexpr int kSpouseIra = 190;
 
 bool Always(const Query&) { return true; }
 // For worksheets that are printed only when the preparer forces them.
@@ -73,9 +72,10 @@ bool IsTooOldForIra(const Query& q, const PersonCells& person, int ira) {
 }
 
 bool FiguresIraDeduction(const Query& q) {
-  const bool too_old = IsTooOldForIra(q, kTaxpayer, kTaxpayerIra) &&
-                       (!Joint(q) || IsTooOldForIra(q, kSpouse, kSpouseIra));
-  return CountFilled(q.ret.B, kTaxpayerIra, kSpouseIra) > 0 && !Flag<15, 'Y'>(q) && !too_old;
+  const bool too_old = IsTooOldForIra(q, kTaxpayer, kTaxpayerIraContribution) &&
+                       (!Joint(q) || IsTooOldForIra(q, kSpouse, kSpouseIraContribution));
+  return CountFilled(q.ret.B, kTaxpayerIraContribution, kSpouseIraContribution) > 0 &&
+         !Flag<15, 'Y'>(q) && !too_old;
 }
 
 // With both benefits and an IRA, one combined worksheet takes the place of the separate ones.
@@ -102,8 +102,9 @@ StatusFigures IncomeLimits(const Query& q) {
 bool ItemizingIsLimited(const Query& q) {
   const Amount threshold = IncomeLimits(q).itemized_threshold;
   if (On1040NR(q)) return q.Line(kNonresidentIncome) > threshold && q.Line(1211) != q.Line(1207);
-  return q.Line(amount::kAdjustedGrossIncome) > threshold && !Flag<156, 'N'>(q) &&
-         q.Line(182) != q.Line(178);
+  return q.Line(amount::kAdjustedGrossIncome) > threshold &&
+         !Flag<answer::kSpouseItemizes, 'N'>(q) &&
+         q.Line(schedule_a::kTotalBeforeLimit) != q.Line(schedule_a::kTotalAllowed);
 }
 
 template <int income>
@@ -113,7 +114,8 @@ bool ExemptionsPhaseOut(const Query& q) {
 constexpr Test kResidentPhaseOut = ExemptionsPhaseOut<amount::kAgiOnPage2>;
 constexpr Test kNonresidentPhaseOut = ExemptionsPhaseOut<kNonresidentIncome>;
 
-constexpr Test kPaysHealthInsurance = Either<Typed<141>, All<Joint, Typed<142>>>;
+constexpr Test kPaysHealthInsurance =
+    Either<Typed<kTaxpayerInsurance.premiums>, All<Joint, Typed<kSpouseInsurance.premiums>>>;
 constexpr Test kOverWithheld = NonZero<amount::kExcessSocialSecurity>;
 
 bool UsesSimplifiedRule(const Query& q) { return !SimplifiedRulePensions(q.ret).empty(); }
@@ -124,8 +126,8 @@ bool TakesDependentDeduction(const Query& q) {
 }
 
 bool MortgageCreditIsLimited(const Query& q) {
-  return !AnyText(q.ret.C, 155, 155) &&
-         q.Line(kMortgageCredit) != MinNonNeg(q.Line(917), q.Line(920));
+  return !AnyText(q.ret.C, kTypedForm8396Credit, kTypedForm8396Credit) &&
+         q.Line(amount::kForm8396Credit) != MinNonNeg(q.Line(917), q.Line(920));
 }
 
 bool ModifiesGrossIncome(const Query& q) {

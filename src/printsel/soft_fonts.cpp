@@ -37,10 +37,10 @@ std::string Heading(const Block& block) {
   if (block.ProgramName == "PORDEVIN") return "Pordevin";
   if (block.ProgramName == "BATCH") return "Batch Printing";
   if (IsOneOf(block.SystemPrefix, {"C", "S", "P", "N", "B"})) {
-    return "Company: " + TrimRight(block.H(1));
+    return "Company: " + TrimRight(block.H(kEntityName));
   }
   return "Name: " +
-         TrimRight(block.SystemPrefix == "F" ? block.H(1) : block.D(kTaxpayer.last_name));
+         TrimRight(block.SystemPrefix == "F" ? block.H(kEntityName) : block.D(kTaxpayer.last_name));
 }
 
 void PrintHeadings(Context& ctx) {

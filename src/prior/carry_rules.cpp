@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "calc/annuity.h"
 #include "calc/form2210.h"
 #include "shared/dates.h"
 #include "shared/return_lines.h"
@@ -185,7 +186,7 @@ struct Column {
   constexpr FieldCell At(int row) const { return first + row * step; }
 };
 
-constexpr Column kDistributionKind{A(474), 4};
+constexpr Column kDistributionKind{A(DistributionRow(1).kind), 4};
 constexpr Column kDistributionColumns[] = {
     {E(76), 1}, {A(473), 4}, kDistributionKind, {A(475), 4}, {A(48), 1}};
 

@@ -5,8 +5,7 @@
 
 namespace tax95 {
 
-// An individual's retirement distributions, counted from 0. Each has a record in the pension file.
-constexpr int kDistributionRows = 12;
+// Whether this distribution, counted from 0, is a pension. Each has a record in the pension file.
 bool IsPensionRow(const LastYear& last, int row);
 
 // Runs after the field map, on the block's field arrays and form selection.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "calc/installment_cells.h"
+#include "shared/activity_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
 
@@ -19,23 +20,26 @@ struct ActivityCells {
   FieldCell disposed_in_full;
   FieldCell has_prior_losses;
 };
-constexpr ActivityCells kBusiness{form::kScheduleC, A(795), A(803)};
-constexpr ActivityCells kRental{form::kScheduleE, A(1006), A(1005)};
-constexpr ActivityCells kFarm{form::kScheduleF, A(1020), A(1025)};
-constexpr ActivityCells kFarmRental{form::k4835, A(375), A(368)};
+constexpr ActivityCells kBusiness{form::kScheduleC, A(business_field::kDisposedFully), A(803)};
+constexpr ActivityCells kRental{form::kScheduleE, A(rental_field::kDisposedFully), A(1005)};
+constexpr ActivityCells kFarm{form::kScheduleF, A(farm_field::kDisposedFully), A(1025)};
+constexpr ActivityCells kFarmRental{form::k4835, A(farm_rental_field::kDisposedFully), A(368)};
 constexpr ActivityCells kPartnershipK1{form::kK1, A(372), A(568)};
 constexpr ActivityCells kSCorporationK1{form::kK1, A(372), A(581)};
 constexpr ActivityCells kEstateK1{form::kK1, A(372), A(546)};
 
-constexpr FieldCell kStartedThisYear = A(790);  // of Schedule C
-constexpr FieldCell kFarmRentalNames = G(46);   // add the record's number
+constexpr FieldCell kFarmRentalNames = G(46);  // add the record's number
 
 // Crop insurance that a farmer chose to defer is this year's income.
 struct CropInsuranceCells {
   FieldCell defers, proceeds, deferred_from_last_year;
 };
-constexpr CropInsuranceCells kFarmInsurance{A(1021), C(2469), C(2470)};
-constexpr CropInsuranceCells kFarmRentalInsurance{A(364), C(966), C(967)};
+constexpr CropInsuranceCells kFarmInsurance{A(farm_field::kDefersCropInsurance),
+                                            C(farm_field::kCropInsurance),
+                                            C(farm_field::kDeferredInsurance)};
+constexpr CropInsuranceCells kFarmRentalInsurance{A(farm_rental_field::kDefersCropInsurance),
+                                                  C(farm_rental_field::kCropInsurance),
+                                                  C(farm_rental_field::kDeferredInsurance)};
 
 // The expenses and the depreciation of a home that last year's income did not allow. Last year's
 // amounts hold them for the first 25 records: add the record's number.
@@ -45,7 +49,8 @@ struct HomeCarryover {
 };
 constexpr int kRecordsWithCarryovers = 25;
 constexpr HomeCarryover kHomeOfficeCarryovers[] = {{3299, C(42)}, {3324, C(46)}};
-constexpr HomeCarryover kVacationHomeCarryovers[] = {{3349, C(2532)}, {3374, C(2531)}};
+constexpr HomeCarryover kVacationHomeCarryovers[] = {{3349, C(rental_field::kCarriedDepreciation)},
+                                                     {3374, C(rental_field::kCarriedExpenses)}};
 constexpr FieldCell kHasVacationHomeCarryover = A(410);
 
 // The property rows of Form 4797.
@@ -139,7 +144,7 @@ bool CarryBusiness(const RecordInTransfer& record) {
   if (!CarryActivity(record, kBusiness, {activity::kScheduleC, activity::kScheduleCHome})) {
     return false;
   }
-  record.Set(kStartedThisYear, "N");
+  record.Set(A(business_field::kStartedThisYear), "N");
   if (record.number > kRecordsWithCarryovers) return true;
   for (const HomeCarryover& carryover : kHomeOfficeCarryovers) {
     SetSigned(record, carryover.field, CarryoverText(record, carryover));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "calc/annuity.h"
 #include "prior/asset_transfer.h"
 #include "prior/carry_rules.h"
 #include "prior/field_maps.h"

@@ -1,6 +1,7 @@
 #include "shared/activity.h"
 
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/form_records.h"
 
 namespace tax95 {
@@ -16,7 +17,7 @@ constexpr ActivityKind kKinds[] = {
      .form_title = "Schedule A (BUH Wkt.)",
      .schedule_title = "Schedule A (Business Use Worksheet)",
      .copy_label = "Schedule A (Business Use)"},
-    {.letter = activity::kScheduleC, .form = form::kScheduleC, .field = 1348,
+    {.letter = activity::kScheduleC, .form = form::kScheduleC, .field = business_field::kDepreciation,
      .form_title = "Sch. C - ",
      .schedule_title = "Schedule C - ",
      .copy_label = "Schedule C #"},
@@ -24,11 +25,11 @@ constexpr ActivityKind kKinds[] = {
      .form_title = "Sch. C (Bus. Use) - ",
      .schedule_title = "Schedule C (Business Use) - ",
      .copy_label = "Schedule C (Business Use) #"},
-    {.letter = activity::kScheduleE, .form = form::kScheduleE, .field = 541,
+    {.letter = activity::kScheduleE, .form = form::kScheduleE, .field = rental_field::kAssetDepreciation,
      .form_title = "Sch. E - ",
      .schedule_title = "Schedule E - ",
      .copy_label = "Schedule E #"},
-    {.letter = activity::kScheduleF, .form = form::kScheduleF, .field = 1320,
+    {.letter = activity::kScheduleF, .form = form::kScheduleF, .field = farm_field::kDepreciation,
      .form_title = "Sch. F - ",
      .schedule_title = "Schedule F - ",
      .copy_label = "Schedule F #"},
@@ -50,7 +51,7 @@ constexpr ActivityKind kKinds[] = {
      .form_title = "2106 #2 (BUH)",
      .schedule_title = "2106 #2 (Business Use)",
      .copy_label = "2106 (Business Use) #2"},
-    {.letter = activity::kFarmRental, .form = form::k4835, .field = 1340,
+    {.letter = activity::kFarmRental, .form = form::k4835, .field = farm_rental_field::kDepreciation,
      .form_title = "4835 - ",
      .schedule_title = "4835 - ",
      .copy_label = "4835 #"},

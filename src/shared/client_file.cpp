@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "platform/text_file.h"
+#include "shared/practice.h"
 #include "shared/return_lines.h"
 #include "shared/status_line.h"
 
@@ -14,7 +15,6 @@ using namespace cell;
 
 constexpr std::string_view kAmountsMarker = "STARTINGNUMBERSHERE";
 constexpr int kSummaryWidth = 37;
-constexpr int kShortFormsSetting = 80;  // of SetupFields
 
 struct SummaryField {
   int line;
@@ -23,17 +23,17 @@ struct SummaryField {
 };
 // clang-format off
 constexpr SummaryField kSummaryFields[] = {
-    {2, "I", D(kTaxpayer.first_name)}, {2, "", H(1)},
-    {3, "I", A(kTaxpayer.initial)},    {3, "FNB", H(2)}, {3, "", H(1)},
+    {2, "I", D(kTaxpayer.first_name)}, {2, "", H(kEntityName)},
+    {3, "I", A(kTaxpayer.initial)},    {3, "FNB", H(2)}, {3, "", H(kEntityName)},
     {4, "I", D(kTaxpayer.last_name)},  {4, "", D(2)},
     {5, "I", D(kSpouse.first_name)},
     {6, "I", A(kSpouse.initial)},
     {7, "I", D(kSpouse.last_name)},
     {8, "I", A(answer::kFilingStatus)},
-    {9, "I", H(1)},   {9, "F", H(4)},    {9, "", H(3)},
-    {10, "I", G(1)},  {10, "FNB", E(1)}, {10, "", F(1)},
-    {11, "", B(1)},
-    {12, "I", D(8)},  {12, "", D(1)},
+    {9, "I", H(contact::kStreet)},   {9, "F", H(4)},    {9, "", H(3)},
+    {10, "I", G(contact::kCity)},  {10, "FNB", E(1)}, {10, "", F(1)},
+    {11, "", B(contact::kState)},
+    {12, "I", D(contact::kZip)},  {12, "", D(1)},
     {13, "I", A(9)},
     {14, "FNC", B(2)}, {14, "S", B(4)},  {14, "", B(3)},
     {15, "I", E(58)}, {15, "F", E(82)},  {15, "C", E(12)}, {15, "S", E(48)}, {15, "P", E(23)},
@@ -216,7 +216,7 @@ void SaveClientFile(Context& ctx) {
 void WriteClcFile(Context& ctx) {
   TextWriter text;
   text.Line(IntText(ctx.block.ReturnFormType) + "," +
-            Quoted(ctx.block.SetupFields(kShortFormsSetting)));
+            Quoted(ctx.block.SetupFields(setup::kShortFormsAllowed)));
   ctx.disk.WriteFile(ClcPath(ctx.block), text.text());
 }
 

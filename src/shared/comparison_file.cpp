@@ -122,9 +122,9 @@ class BlockWriter {
     Amounts({kWages, kTaxableInterest, kDividends, 35, 7, kBusinessIncome, kCapitalGain, 10, 11,
              kTaxableIra, kTaxablePensions, kScheduleEIncome, kFarmIncome, kUnemployment,
              kTaxableSocialSecurity, 21, kTotalIncome});
-    // Lines 20 to 29: adjustments. The two fields are the penalties on early withdrawal of savings.
-    Amounts({23, 24, kHalfSelfEmploymentTax, 26, 27});
-    FieldSum(C(145), C(107));
+    // Lines 20 to 29: adjustments.
+    Amounts({kTaxpayerIraDeduction, kSpouseIraDeduction, kHalfSelfEmploymentTax, 26, 27});
+    FieldSum(C(kTypedSavingsPenalty), C(kFurtherSavingsPenalty));
     Amounts({28, 29, kTotalAdjustments, kAdjustedGrossIncome});
     // Lines 30 to 41: deductions.
     Amounts({153, 157, 164, 168, 169, 170, 176, 177, kItemizedDeductions, kStandardDeduction,
@@ -138,7 +138,7 @@ class BlockWriter {
     // Lines 58 to 71: payments, and the refund or the amount owed.
     Amounts({kTaxWithheld, kEstimatedPayments, kEarnedIncomeCredit, kPaidWithExtension,
              kExcessSocialSecurity, kNontaxableEarnedIncome});
-    FieldOrZero(C(2448));
+    FieldOrZero(C(kTypedForm2439Credit));
     Amounts({kFuelCredit, kTotalPayments, kOverpaid, kRefund, kAppliedToEstimate, kAmountOwed,
              kEstimatePenalty});
     Amounts({1114, 1333, 1331, 142, 143, 144, 145, 3900});

@@ -4,11 +4,11 @@
 
 #include "shared/answers.h"
 #include "shared/formatting.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kEntityName = 1;  // in H
 constexpr int kShortZipDigits = 5;
 constexpr int kStateAndZipLength = 9;
 constexpr int kShortestLineWithCity = 12;

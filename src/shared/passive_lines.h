@@ -6,6 +6,9 @@ namespace tax95::passive {
 // The preparer's choice about Form 8582, in A: "F" forces its worksheets.
 constexpr int kForm8582Choice = 415;
 
+// In A: "Y" makes rentals and Schedules K-1 nonpassive, whatever their own answers.
+constexpr int kRentalsAndK1sNonpassive = 512;
+
 constexpr int kOtherIncome = 470;  // the part of Form 1040, line 21, that is not passive
 constexpr int kModifiedAgi = 1735;
 constexpr int kAmtModifiedAgi = 3455;

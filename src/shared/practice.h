@@ -18,6 +18,8 @@ constexpr int kEin = 69;
 constexpr int kSsn = 70;
 constexpr int kNoPreparerBlock = 74;
 constexpr int kDatesSignature = 76;
+constexpr int kPrintsZeroSocialSecurity = 79;
+constexpr int kShortFormsAllowed = 80;
 constexpr int kSeveralPreparers = 81;  // "Y": the preparer file is in use
 }  // namespace setup
 

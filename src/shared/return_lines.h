@@ -13,7 +13,9 @@ constexpr int kDividends = 6;
 constexpr int kBusinessIncome = 8;
 constexpr int kCapitalGain = 9;
 constexpr int kOtherGains = 11;
+constexpr int kGrossIra = 12;
 constexpr int kTaxableIra = 13;
+constexpr int kGrossPensions = 14;
 constexpr int kTaxablePensions = 15;
 constexpr int kScheduleEIncome = 16;
 constexpr int kFarmIncome = 17;
@@ -21,6 +23,7 @@ constexpr int kUnemployment = 18;
 constexpr int kSocialSecurityBenefits = 19;
 constexpr int kTaxableSocialSecurity = 20;
 constexpr int kTotalIncome = 22;
+constexpr int kTaxpayerIraDeduction = 23, kSpouseIraDeduction = 24;
 constexpr int kHalfSelfEmploymentTax = 25;
 constexpr int kTotalAdjustments = 30;
 constexpr int kAdjustedGrossIncome = 31;
@@ -33,8 +36,11 @@ constexpr int kIncomeAfterDeduction = 41;
 constexpr int kExemptions = 42;
 constexpr int kTaxableIncome = 43;
 constexpr int kIncomeTax = 48;  // line 38
+constexpr int kForm4972Tax = 50;
 constexpr int kAdditionalTaxes = 51;
 constexpr int kTaxBeforeCredits = 52;
+constexpr int kCareCredit = 53;
+constexpr int kElderlyCredit = 54;
 constexpr int kTotalCredits = 60;
 constexpr int kTaxAfterCredits = 61;
 constexpr int kSelfEmploymentTax = 62;
@@ -73,7 +79,15 @@ constexpr int kK1RentalCount = 1773, kK1RentalIncome = 1774;
 constexpr int kNonresidentStatus = 1149;  // the filing status of Form 1040NR, 1 to 6
 
 constexpr int kK1OtherIncome = 1777;
-constexpr int kCareCreditBeforeLimit = 661;
+constexpr int kGainDistributions = 261;
+constexpr int kFarmRentalIncome = 340;
+
+// Credits as their own forms figure them.
+constexpr int kScheduleRCredit = 371;
+constexpr int kCareCreditBeforeLimit = 661, kCareCreditAllowed = 663;
+constexpr int kForm4136Credit = 836;
+constexpr int kForm8396Credit = 921;
+constexpr int kResearchCredit = 1398;
 
 // From Form 5329.
 constexpr int kTaxpayerEarlyDistributionTax = 1231, kSpouseEarlyDistributionTax = 1256;
@@ -81,12 +95,28 @@ constexpr int kTaxpayerEarlyDistributionTax = 1231, kSpouseEarlyDistributionTax 
 
 constexpr int kTaxpayerScholarship = 28, kSpouseScholarship = 29;  // of PersonAmounts
 
-constexpr int kTypedOperatingLoss = 130;  // in C: the net operating loss deduction
+// In B.
+constexpr int kTaxpayerIraContribution = 189, kSpouseIraContribution = 190;
 
-// Where an activity's input form keeps its name and its owner code.
-constexpr int kScheduleCName = 222;   // in G
-constexpr int kScheduleCOwner = 786;  // in A
-constexpr int kForm4835Names = 46;    // in G, plus the number of the record
+// In C.
+constexpr int kTypedOperatingLoss = 130;  // the net operating loss deduction
+constexpr int kTypedSavingsPenalty = 145, kFurtherSavingsPenalty = 107;  // on early withdrawal
+constexpr int kTypedAlimony = 146;  // the first of the amounts paid
+constexpr int kTypedForm8396Credit = 155;
+constexpr int kTypedForm2439Credit = 2448;
+
+constexpr int kSpouseOccupation = 2;  // in E
+constexpr int kEntityName = 1;        // in H, on a return that is not an individual's
+
+// The dependents screen. Add the slot, from 0, to the cells of a dependent.
+namespace dependents {
+constexpr int kSlots = 15;
+constexpr int kCounts = 4;         // in B: children at home, children elsewhere, others
+constexpr int kMonths = 7;         // in B: in the home
+constexpr int kFirstNames = 4;     // in E
+constexpr int kBirthDates = 4;     // in C
+constexpr int kCreditCodes = 929;  // in A: "N" or blank is not a qualifying child
+}  // namespace dependents
 
 // Taxes that the preparer types, in C.
 namespace typed_tax {
@@ -122,10 +152,26 @@ constexpr PersonCells kSpouse{.first_name = 4,
 // Answers in A.
 namespace answer {
 constexpr int kTaxpayerIsBlind = 3, kSpouseIsBlind = 8;
-constexpr int kIsChildUnder14 = 455;  // whose tax is figured on Form 8615
-constexpr int kFilesElectronically = 1014;
+constexpr int kTaxpayerIsClaimed = 5, kSpouseIsClaimed = 10;  // as another person's dependent
 constexpr int kFilingStatus = 13;
-constexpr int kLivedWithSpouse = 158;  // asked of a separate filer
+constexpr int kPre1985Agreement = 14;  // under which a child who lives elsewhere is claimed
+constexpr int kHasCareBenefits = 246;  // from an employer
+constexpr int kIsForeignMove = 273;    // Form 3903-F in place of Form 3903
+constexpr int kIsChildUnder14 = 455;   // whose tax is figured on Form 8615
+constexpr int kIraColumnCode = 521;
+constexpr int kDeductionChoice = 596;  // "I" elects to itemize
+constexpr int kHasForeignAccount = 724, kHasForeignTrust = 785;
+constexpr int kEstimateMethod = 1008;  // by which next year's vouchers are figured
+constexpr int kFilesElectronically = 1014;
+
+// Asked of a separate filer.
+constexpr int kSpouseItemizes = 156;
+constexpr int kLivedWithSpouse = 158;
+constexpr int kClaimsSpouse = 159;
+
+// The two Forms 2106.
+constexpr int kFirstForm2106Owner = 190;
+constexpr int kTaxpayerEmployeeKind = 192, kSpouseEmployeeKind = 213;  // "A": a performing artist
 }  // namespace answer
 
 // The address and the telephone numbers of the return.

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "calc/child_income.h"
+#include "calc/deductions.h"
 #include "calc/foreign_income.h"
 #include "diagnostics/rules/general.h"
 #include "diagnostics/rules/old_figures.h"
+#include "shared/return_lines.h"
 #include "shared/state_names.h"
 
 namespace tax95::rule {
@@ -33,7 +35,8 @@ inline bool FilersQuestionsUnanswered(const Row& r) {
   const auto unanswered = [](const Field& blind) {
     return blind.Blank() && (blind + 2).AllBlank(3);
   };
-  return unanswered(r.A(3)) || (r.Joint() && unanswered(r.A(8)));
+  return unanswered(r.A(answer::kTaxpayerIsBlind)) ||
+         (r.Joint() && unanswered(r.A(answer::kSpouseIsBlind)));
 }
 
 inline bool SpousesFieldBlank(const Row& r) { return r.Joint() && r.f1.Blank(); }
@@ -46,7 +49,7 @@ inline bool FilersDetailMissing(const Row& r) {
 }
 
 inline bool FilersDetailMissingUnlessExcused(const Row& r) {
-  return FilersDetailMissing(r) && !r.A(531).Y();
+  return FilersDetailMissing(r) && !r.A(kPremiumsAreTheDeduction).Y();
 }
 
 // The first operand is the taxpayer's first name, which the other names follow.
@@ -104,7 +107,7 @@ inline bool SingleWithYesAndAmount(const Row& r) {
 }
 
 inline bool SeparateQuestionsUnanswered(const Row& r) {
-  return r.Files(kMarriedSeparate) && r.f1.At(156).AnyBlank(4);
+  return r.Files(kMarriedSeparate) && r.f1.At(answer::kSpouseItemizes).AnyBlank(4);
 }
 
 inline bool SeparateAnswerBlankOrNo(const Row& r) {
@@ -145,13 +148,7 @@ inline bool WidowWithoutChild(const Row& r) {
 
 // Dependents.
 
-constexpr int kDependentCounts = 4;         // in B: children at home, children elsewhere, others
-constexpr int kDependentMonths = 7;         // in B
-constexpr int kDependentBirthDates = 4;     // in C
-constexpr int kDependentNames = 4;          // in E
-constexpr int kDependentCreditCodes = 929;  // in A: "N" or blank is not a qualifying child
-
-inline double DependentsClaimed(const Row& r) { return r.B(kDependentCounts).Sum(3).ToReal(); }
+inline double DependentsClaimed(const Row& r) { return r.B(dependents::kCounts).Sum(3).ToReal(); }
 
 inline bool AnyDependentListed(const Row& r) {
   return Some(r.count, [&](int i) {
@@ -185,13 +182,13 @@ inline bool DependentNumberAppliedFor(const Row& r) {
 }
 
 inline bool DependentBornAfterTaxYear(const Row& r) {
-  return Some(kDependentSlots, [&](int i) {
-    return YearText(r.C(kDependentBirthDates + i).Text()) > r.ret.TaxYear;
+  return Some(dependents::kSlots, [&](int i) {
+    return YearText(r.C(dependents::kBirthDates + i).Text()) > r.ret.TaxYear;
   });
 }
 
 inline bool WidowsChildAwayPartOfYear(const Row& r) {
-  return r.Files(kQualifyingWidow) && r.B(kDependentCounts).AnyFilled(3) &&
+  return r.Files(kQualifyingWidow) && r.B(dependents::kCounts).AnyFilled(3) &&
          Some(r.count, [&](int i) { return (r.f1 + i).Filled() && (r.f2 + i).Value() < 12; });
 }
 
@@ -208,10 +205,10 @@ inline bool CreditChildTooOld(const Row& r) {
                             !(r.f2 + 12 * i).Y() && !(r.f3 + 12 * i).Y());
   };
   const auto dependent = [&](int i) {
-    return r.A(kDependentCreditCodes + i).Y() &&
-           r.AgeFrom(r.C(kDependentBirthDates + i)) > kCreditAgeLimit;
+    return r.A(dependents::kCreditCodes + i).Y() &&
+           r.AgeFrom(r.C(dependents::kBirthDates + i)) > kCreditAgeLimit;
   };
-  return Some(r.count, listed_child) || Some(kDependentSlots, dependent);
+  return Some(r.count, listed_child) || Some(dependents::kSlots, dependent);
 }
 
 // A child born during the year need not have been at home for more than half of it.
@@ -221,11 +218,11 @@ inline bool CreditChildAwayTooLong(const Row& r) {
            TrimText((r.f2 + (2 * i - 1)).Text()) != r.ret.TaxYear;
   };
   const auto dependent = [&](int i) {
-    return !r.A(kDependentCreditCodes + i).IsAnyOf(" N") &&
-           r.B(kDependentMonths + i).Value() < kCreditMonthsInHome &&
-           r.C(kDependentBirthDates + i).Year() != r.Year();
+    return !r.A(dependents::kCreditCodes + i).IsAnyOf(" N") &&
+           r.B(dependents::kMonths + i).Value() < kCreditMonthsInHome &&
+           r.C(dependents::kBirthDates + i).Year() != r.Year();
   };
-  return Some(r.count, listed_child) || Some(kDependentSlots, dependent);
+  return Some(r.count, listed_child) || Some(dependents::kSlots, dependent);
 }
 
 inline bool CreditWithExcludedIncome(const Row& r) {
@@ -238,8 +235,8 @@ inline bool CreditIncomeTooHigh(const Row& r) {
 }
 
 inline bool CreditCodeOverlooked(const Row& r) {
-  const int uncoded = HowMany(kDependentSlots, [&](int i) {
-    return r.A(kDependentCreditCodes + i).Blank() && !r.E(kDependentNames + i).Empty();
+  const int uncoded = HowMany(dependents::kSlots, [&](int i) {
+    return r.A(dependents::kCreditCodes + i).Blank() && !r.E(dependents::kFirstNames + i).Empty();
   });
   const int limit =
       uncoded > 1 ? kOldFigures.credit_limit_more_children : kOldFigures.credit_limit_one_child;
@@ -254,7 +251,7 @@ inline bool CreditWithoutBirthDate(const Row& r) {
 inline bool CreditForNewbornOverlooked(const Row& r) {
   return r.Amount2() == 0 && r.Amount1() < kOldFigures.credit_income_limit &&
          !r.Files(kMarriedSeparate) && r.B(22).Value() != r.Year() && r.B(24).Value() != r.Year() &&
-         (r.B(kDependentCounts).Value() > 0 || r.B(kDependentCounts + 1).Value() > 0) &&
+         (r.B(dependents::kCounts).Value() > 0 || r.B(dependents::kCounts + 1).Value() > 0) &&
          Some(r.count, [&](int i) { return (r.f1 + i).Filled() && (r.f2 + i).Year() == r.Year(); });
 }
 

@@ -5,9 +5,15 @@
 #include <optional>
 
 #include "calc/casualty.h"
+#include "calc/deductions.h"
+#include "calc/foreign_income.h"
+#include "calc/form2210.h"
+#include "calc/gain_lines.h"
 #include "calc/rental.h"
 #include "diagnostics/rules/general.h"
+#include "shared/activity_cells.h"
 #include "shared/passive_lines.h"
+#include "shared/return_lines.h"
 
 namespace tax95::rule {
 
@@ -32,7 +38,9 @@ inline bool OtherTaxIncomplete(const Row& r) {
   return Some(2, [&](int i) { return (descriptions + i).Blank() != (taxes + i).Blank(); });
 }
 
-inline bool DeductionsLimited(const Row& r) { return r.Amt(178) < r.Amt(182); }
+inline bool DeductionsLimited(const Row& r) {
+  return r.Amt(schedule_a::kTotalAllowed) < r.Amt(schedule_a::kTotalBeforeLimit);
+}
 
 inline bool BusinessUsePercentMissing(const Row& r) {
   const Field wants_worksheet = r.A(592), percent = r.C(1628);
@@ -57,9 +65,7 @@ inline bool PartExceedsWholeOnForm2106(const Row& r) {
 constexpr int kSection179Investment = 200'000;
 constexpr int kSection179Deduction = 17'500;
 
-// In C.
-constexpr int kBusinessAtRisk = 2035, kRentalDepreciation = 541, kFarmRentalDepreciation = 1340;
-constexpr int kFirstRemicAmount = 2429;
+constexpr int kFirstRemicAmount = 2429;  // in C
 
 inline bool ScheduleQuestionUnanswered(const Row& r) {
   const char* schedule = r.id == 201                      ? "B"
@@ -72,7 +78,7 @@ inline bool ScheduleQuestionUnanswered(const Row& r) {
 }
 
 inline bool LossWithoutAtRiskAmount(const Row& r) {
-  return r.Amount1() < 0 && r.C(kBusinessAtRisk).Empty();
+  return r.Amount1() < 0 && r.C(business_field::kAtRisk).Empty();
 }
 inline bool Form6198Ticked(const Row& r) { return r.Ticked("6198"); }
 
@@ -89,7 +95,7 @@ inline bool Code3AboveSection179Limits(const Row& r) {
 }
 
 inline bool RentalWithoutDepreciation(const Row& r) {
-  return r.C(kRentalDepreciation).Value() == 0;
+  return r.C(rental_field::kAssetDepreciation).Value() == 0;
 }
 
 inline bool RentalUsedAsHome(const Row& r) {
@@ -102,7 +108,7 @@ inline bool RentedTooFewDays(const Row& r) {
 }
 
 inline bool FarmRentalWithoutExpenses(const Row& r) {
-  return r.f2.AllBlank(r.count) && r.C(kFarmRentalDepreciation).Value() == 0;
+  return r.f2.AllBlank(r.count) && r.C(farm_rental_field::kDepreciation).Value() == 0;
 }
 
 inline bool RemicIncomeLacksDetails(const Row& r) {
@@ -147,18 +153,17 @@ inline bool K1YesLacksDetail(const Row& r) {
 
 // Form 2119, sale of a home: the exclusion is for sellers of 55 or more.
 
-constexpr int kExclusionAge = 55;
-
 inline bool ExclusionOverlooked(const Row& r) {
   return AmountPositive(r) && r.f1.IsAnyOf(" N") &&
-         (r.AgeFrom(r.f2) >= kExclusionAge ||
-          (r.id == 30 && r.Joint() && r.f3.Filled() && r.AgeFrom(r.f3) >= kExclusionAge));
+         (r.AgeFrom(r.f2) >= form2119::kExclusionAge ||
+          (r.id == 30 && r.Joint() && r.f3.Filled() && r.AgeFrom(r.f3) >= form2119::kExclusionAge));
 }
 
 inline bool ExclusionTakenTooYoung(const Row& r) {
   if (!r.f1.Y()) return false;
-  if (r.f4.Is('T')) return r.f2.Filled() && r.AgeFrom(r.f2) < kExclusionAge;
-  return r.f4.IsAnyOf("SJ") && r.f3.Filled() && (!r.Joint() || r.AgeFrom(r.f3) < kExclusionAge);
+  if (r.f4.Is('T')) return r.f2.Filled() && r.AgeFrom(r.f2) < form2119::kExclusionAge;
+  return r.f4.IsAnyOf("SJ") && r.f3.Filled() &&
+         (!r.Joint() || r.AgeFrom(r.f3) < form2119::kExclusionAge);
 }
 
 // Form 4684: one casualty, "P" personal or "B" business, with up to twelve properties.
@@ -262,7 +267,8 @@ inline bool YesWithBlankColumns(const Row& r) {
 }
 
 inline bool AnyOfThreeGroupsFilled(const Row& r) {
-  return r.f1.AnyFilled(r.count) || r.C(422).AnyFilled(4) || r.C(100).AnyFilled(4);
+  return r.f1.AnyFilled(r.count) || r.C(form2210::kTypedPeriodGains).AnyFilled(4) ||
+         r.C(form2210::kTypedPeriodWages).AnyFilled(4);
 }
 
 inline bool CodePLacksDetails(const Row& r) {
@@ -272,7 +278,7 @@ inline bool CodePLacksDetails(const Row& r) {
 
 inline bool EntryWithoutOwnersDetails(const Row& r) {
   if (r.f1.Blank()) return false;
-  const bool owners_blank = r.Joint() && r.A(260).Is('S')
+  const bool owners_blank = r.Joint() && r.A(form2555::kOwner).Is('S')
                                 ? r.f2.At(142).AllBlank(3)
                                 : r.f2.Blank() && (r.f2 + 2).Blank() && (r.f2 + 4).Blank();
   return owners_blank && r.f3.AllBlank(3);
@@ -308,9 +314,8 @@ inline bool EitherFixedEntryPositive(const Row& r) {
 }
 
 inline bool ColumnAmountAtLeast250(const Row& r) {
-  constexpr int kColumnCode = 521;  // in A
-  if (r.id == 180) return r.A(kColumnCode).Is('3') && r.Amt(3594) >= 250;
-  return r.A(kColumnCode).Is('2') && r.Amt(3595) >= 250;
+  if (r.id == 180) return r.A(answer::kIraColumnCode).Is('3') && r.Amt(3594) >= 250;
+  return r.A(answer::kIraColumnCode).Is('2') && r.Amt(3595) >= 250;
 }
 
 inline bool InstanceTotalBelowItsParts(const Row& r) {

@@ -1,10 +1,13 @@
 // Rules about wages, retirement income, and the lists of interest, dividends and sales.
 #pragma once
 
+#include "calc/annuity.h"
 #include "calc/lump_sum.h"
 #include "calc/social_security.h"
 #include "diagnostics/rules/general.h"
 #include "diagnostics/rules/old_figures.h"
+#include "shared/practice.h"
+#include "shared/return_lines.h"
 
 namespace tax95::rule {
 
@@ -90,7 +93,7 @@ inline bool OtherIncomeCountsAsEarned(const Row& r) {
 
 inline bool BenefitsNotTaxable(const Row& r) {
   return r.Amt(amount::kTaxableSocialSecurity) == 0 && r.C(127).AnyFilled(2) &&
-         !IsY(r.ret.SetupFields(79));
+         !IsY(r.ret.SetupFields(setup::kPrintsZeroSocialSecurity));
 }
 
 // Each recipient has a name, a number and an amount.
@@ -104,7 +107,8 @@ inline bool AlimonyIncomplete(const Row& r) {
 // Retirement distributions. The owner is followed by the kind: "I" an IRA, "*" an IRA with
 // nondeductible contributions, "P" a pension.
 
-constexpr int kFirstDistributionKind = 474, kLastDistributionKind = 518;  // in A
+constexpr int kFirstDistributionKind = DistributionRow(1).kind;
+constexpr int kLastDistributionKind = DistributionRow(kDistributionRows).kind;  // in A
 
 inline bool NondeductibleIraWithoutBasis(const Row& r) {
   for (int kind = kFirstDistributionKind; kind <= kLastDistributionKind; ++kind) {
@@ -182,21 +186,18 @@ inline bool Form5329WithoutTax(const Row& r) {
 
 // IRA contributions, which end with the year of age 70 1/2.
 
-constexpr int kIraDeductions = 23;      // in Amounts: the taxpayer's, then the spouse's
-constexpr int kIraContributions = 189;  // in B: likewise
-
 inline bool IraDeductedPastAgeLimit(const Row& r) {
   constexpr int kLeapDays = 16;
   return Some(2, [&](int person) {
     const Field born = r.C(kTaxpayer.birth_date + person);
-    return !born.Empty() && RoundsToNonZero(r.Amt(kIraDeductions + person)) &&
+    return !born.Empty() && RoundsToNonZero(r.Amt(amount::kTaxpayerIraDeduction + person)) &&
            (DayNumber(r.YearEnd()) - DayNumber(born.Text()) - kLeapDays) / 365.0 > 70.5;
   });
 }
 
 inline bool IraContributedPastAgeLimit(const Row& r) {
   return Some(r.Joint() ? 2 : 1, [&](int person) {
-    if (r.B(kIraContributions + person).Blank()) return false;
+    if (r.B(kTaxpayerIraContribution + person).Blank()) return false;
     const int age = r.ret.ReturnOptions(kTaxpayerAge + person);
     return age > 70 || (age == 70 && r.C(kTaxpayer.birth_date + person).Month() <= 6);
   });
@@ -204,7 +205,7 @@ inline bool IraContributedPastAgeLimit(const Row& r) {
 
 inline bool IraDeductionLimited(const Row& r) {
   return r.A(522).Y() && r.Amt(3848) < 10'000 && Some(2, [&](int person) {
-           return r.Amt(3596 + person) < r.B(kIraContributions + person).AsAmount();
+           return r.Amt(3596 + person) < r.B(kTaxpayerIraContribution + person).AsAmount();
          });
 }
 

@@ -18,8 +18,6 @@
 
 namespace tax95::rule {
 
-constexpr int kDependentSlots = 15;
-
 // Whether `holds` is true of some number from 0 to `count` - 1.
 bool Some(int count, auto holds) {
   for (int i = 0; i < count; ++i) {

@@ -1,4 +1,5 @@
 // Form 1040, page 2: tax, credits, other taxes, payments and the balance.
+#include "calc/earned_income_credit.h"
 #include "loaders/faldrin1/earned_income.h"
 #include "loaders/faldrin1/pages.h"
 #include "loaders/frame/filer_blocks.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr PreparerArea kPreparerArea{82, 89};
 
-constexpr int kDeductionChoice = 596;  // in A
-constexpr int kClergyEarnings = 535;   // in C
-
 // Lines 33 to 40.
 void FillTaxComputation(Page& page, const Block& ret) {
   MarkAgeAndBlindness(page, ret,
@@ -26,7 +24,7 @@ void FillTaxComputation(Page& page, const Block& ret) {
   // "Itemized elected": the filer itemizes although the standard deduction is larger.
   const bool standard_is_larger =
       ret.Amounts(amount::kStandardDeduction) > ret.Amounts(amount::kItemizedDeductions);
-  page.PutIf(standard_is_larger && ret.A(kDeductionChoice) == "I", 11, "IE");
+  page.PutIf(standard_is_larger && ret.A(answer::kDeductionChoice) == "I", 11, "IE");
 
   MarkTaxBoxes(page, ret, {.first_source = 16, .form_4970 = 22, .form_4972 = 23});
 }
@@ -86,7 +84,7 @@ void FillPayments(Page& page, const Block& ret) {
   page.MarkIf(HasForm1099Withholding(ret), 57);
   page.SuppList("10406", 1, 4);
   FillEarnedIncomeCredit(page, ret);
-  page.PutIf(Present(ret.C(kClergyEarnings)), 66, "CLERGY");
+  page.PutIf(Present(ret.C(eic::kTypedExcludedWages)), 66, "CLERGY");
   MarkOtherPayments(page, ret, {.form_2439 = 69, .form_4136 = 70, .installment_of_1993 = 74});
   page.SuppList("10406", 5, 10);
 }

@@ -21,8 +21,6 @@ constexpr int kAllTaxExemptInterest = 5;  // of Amounts
 constexpr Amount kSingleAllowance = 6'400;
 constexpr Amount kJointAllowance = 11'550;
 
-constexpr int kSpouseOccupation = 2;  // in E
-
 void FillNamesAndAddress(Page& page, const Block& ret) {
   PutDeceasedLine(page, ret, 1, WhenBothDied::kTaxpayersDate);
   page.PutIf(IsJoint(ret), 3, ret.HeaderText(header::kSpouseName));

@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -21,8 +22,6 @@ constexpr int kDependentRows[] = {22, 27, 33, 38, 43};
 // Answers in A.
 constexpr int kExplanationChoice = 175;
 constexpr int kTaxpayerCampaignFund = 176, kSpouseCampaignFund = 177;
-
-constexpr int kTelephone = 9;  // in D
 
 struct NetChange {
   int field;
@@ -120,7 +119,7 @@ void FillExemptions(Page& page, const Block& ret) {
 void FillForm1040XPage1(Page& page, const Block& ret) {
   page.Put(1, ret.TaxYear);
   if (!IsJoint(ret)) page.Empty({6, 7});
-  page.Put(10, InDash(ret.D(kTelephone), 'P'));
+  page.Put(10, InDash(ret.D(contact::kPhone), 'P'));
   FillQuestions(page, ret);
   MarkStatusAmong(page, IntOf(ret.A(filed::kStatus)), 17);
   MarkStatusAmong(page, ret.FilingStatus, 22);

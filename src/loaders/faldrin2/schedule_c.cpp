@@ -4,16 +4,16 @@
 #include "loaders/frame/proprietor.h"
 #include "loaders/statements/business_lists.h"
 #include "loaders/statements/need_tests.h"
+#include "shared/activity_cells.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
+#include "shared/passive_lines.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 // In A.
-constexpr int kParticipates = 788;
-constexpr int kStartedThisYear = 790;
 constexpr int kAccountingMethod = 792;
 constexpr int kInventoryMethod = 793;
 constexpr int kInventoryChanged = 794;
@@ -25,16 +25,16 @@ constexpr int kHasEvidence = 283, kEvidenceIsWritten = 284;
 constexpr int kPrincipalBusiness = 142, kProduct = 143, kOtherMethod = 144;
 
 // Part III.
-constexpr int kFirstCostOfGoodsCell = 2044, kLastCostOfGoodsCell = 2049;
+constexpr int kFirstCostOfGoodsCell = 2044;
 
 constexpr int kBusinessField = 3;
 
-constexpr NetProfitLine kNetProfit{.participates = kParticipates,
-                                   .disposed = 791,
-                                   .disposed_fully = 795,
-                                   .not_at_risk = 2035,
-                                   .computed = 1800,
-                                   .allowed = 1900,
+constexpr NetProfitLine kNetProfit{.participates = business_field::kParticipates,
+                                   .disposed = business_field::kDisposed,
+                                   .disposed_fully = business_field::kDisposedFully,
+                                   .not_at_risk = business_field::kAtRisk,
+                                   .computed = passive::kScheduleCAmounts.current,
+                                   .allowed = passive::kScheduleCAmounts.allowed,
                                    .limited_field = 59,
                                    .profit_field = 60,
                                    .disposition_field = 61,
@@ -73,10 +73,10 @@ void AnswerQuestions(Page& page, const Block& ret) {
   if (!IsY(ret.A(kStatutoryEmployee))) {
     MarkAccountingMethod(page, ret);
     MarkInventoryMethod(page, inventory);
-    page.CheckBoxN(ret.A(kParticipates), {19, 20});
+    page.CheckBoxN(ret.A(business_field::kParticipates), {19, 20});
   }
   if (!IsOneOf(inventory, " D")) page.CheckBoxY(ret.A(kInventoryChanged), {17, 18});
-  page.MarkIf(IsY(ret.A(kStartedThisYear)), 21);
+  page.MarkIf(IsY(ret.A(business_field::kStartedThisYear)), 21);
   page.MarkIf(IsY(ret.A(kStatutoryEmployee)), 22);
 }
 
@@ -90,13 +90,15 @@ void AnswerVehicleQuestions(Page& page, const Block& ret, int field) {
 }
 
 bool HasPage2(const Block& ret) {
-  return SumFieldAmounts(ret.C, kFirstCostOfGoodsCell, kLastCostOfGoodsCell) != 0 ||
-         AnyNonZero(ret.Amounts, {220, 225, 226, 227}) || IsY(ret.A(1015));
+  return SumFieldAmounts(ret.C, kFirstCostOfGoodsCell, business_field::kClosingInventory) != 0 ||
+         AnyNonZero(ret.Amounts, {business_amount::kOtherExpenses, business_amount::kOtherCosts,
+                                  business_amount::kGoodsAvailable, business_amount::kGoodsSold}) ||
+         IsY(ret.A(1015));
 }
 
 // Page 2 arrives with the taxpayer's name and number.
 void PutOwnerOnPage2(Page& page, const Block& ret) {
-  const std::string& owner = ret.A(kScheduleCOwner);
+  const std::string& owner = ret.A(business_field::kOwner);
   if (IsSpousesCode(owner)) return PutSpouseName(page, ret);
   if (!IsTaxpayersCode(owner)) page.Put(1, ret.HeaderText(header::kNames));
 }
@@ -120,7 +122,7 @@ void ListOtherExpenses(Page& page, const Block& ret) {
 }  // namespace
 
 void FillScheduleCPage1(Page& page, const Block& ret) {
-  PutOwnerName(page, ret, ret.A(kScheduleCOwner));
+  PutOwnerName(page, ret, ret.A(business_field::kOwner));
   AppendProduct(page, ret);
   if (Present(ret.E(kProduct)) && !Present(ret.E(kPrincipalBusiness))) {
     page.Put(kBusinessField, ret.E(kProduct));
@@ -152,7 +154,7 @@ void FillScheduleCPage2(Page& page, const Block& ret) {
 
 // The page arrives with the return's name line and the taxpayer's number.
 void FillScheduleCEZ(Page& page, const Block& ret) {
-  const std::string& owner = ret.A(kScheduleCOwner);
+  const std::string& owner = ret.A(business_field::kOwner);
   if (IsTaxpayersCode(owner)) page.Put(1, ret.HeaderText(header::kTaxpayerName));
   if (IsSpousesCode(owner)) PutSpouseName(page, ret);
   AppendProduct(page, ret);

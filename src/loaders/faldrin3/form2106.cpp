@@ -2,12 +2,12 @@
 #include "loaders/faldrin3/pages.h"
 #include "loaders/frame/proprietor.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 // These numbers are the first form's. In A:
-constexpr int kOwner = 190;
 constexpr int kHasOtherVehicle = 201, kPersonalUseAllowed = 202;
 constexpr int kHasEvidence = 203, kEvidenceIsWritten = 204;
 
@@ -28,7 +28,7 @@ struct Instance {
     return ret.A(cell + answer_offset);
   }
   Amount Figure(const Block& ret, int number) const { return ret.Amounts(number + amount_offset); }
-  char Owner(const Block& ret) const { return First(Answer(ret, kOwner)); }
+  char Owner(const Block& ret) const { return First(Answer(ret, answer::kFirstForm2106Owner)); }
 };
 constexpr Instance kInstances[] = {{0, 0, "21061", "21062"}, {21, 34, "21063", "21064"}};
 

@@ -22,9 +22,7 @@ constexpr int kColumns = 3;
 constexpr int kFirstFarmRentalResult = passive::kForm4835Amounts.current + 1;
 constexpr int kLastFarmRentalResult = kFirstFarmRentalResult + 3;
 
-constexpr int kName = 52, kAlternateName = 234;         // in G
-constexpr int kLocation = 106;                          // in H
-constexpr int kDisposed = 1000, kDisposedFully = 1006;  // in A
+constexpr int kLocation = 106;  // in H
 
 // The royalties that come through Schedules K-1 share one column.
 constexpr int kK1Expenses = 1110;
@@ -77,7 +75,7 @@ bool FillHeading(Page& page, const Block& ret, int column) {
   const int first = NameField(column);
   const bool home = WasUsedAsHome(ret);
   const bool reported = !home || RealOf(ret.B(kDaysRented)) >= kFewestDaysRented;
-  const std::string name = TrimRight(ret.G(IsBlank(ret.G(kName)) ? kAlternateName : kName));
+  const std::string name = TrimRight(ret.G(IsBlank(ret.G(kName)) ? kSecondName : kName));
   page.Put(first,
            (IsEntireDisposition(ret) ? "*" : "") + name + (reported ? "" : "-Rented < 15 Days"));
   page.Put(first + 1, TrimRight(ret.H(kLocation)));

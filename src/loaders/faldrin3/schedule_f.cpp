@@ -5,6 +5,7 @@
 #include "loaders/statements/care_and_farm_lists.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/answers.h"
 #include "shared/passive_lines.h"
 #include "shared/return_lines.h"
@@ -12,19 +13,16 @@
 namespace tax95 {
 namespace {
 
-constexpr int kOwner = 1011, kParticipates = 1013, kAccountingMethod = 1018;  // in A
-constexpr int kDefersCropInsurance = 1021;                                    // in A: line 8c
-constexpr int kLivestockSales = 2458, kProduceSales = 2460;                   // in C
-constexpr int kOtherExpenses = 349;  // less the capitalized ones
+using namespace farm_field;
 
 // The rows of line 34: a description, and its amount in the next field.
 constexpr int kOtherExpenseRows[] = {48, 51, 53, 56, 60, 63};
 constexpr int kFirstRow = 48, kLastRow = 63;
 
 constexpr NetProfitLine kNetProfit{.participates = kParticipates,
-                                   .disposed = 1016,
-                                   .disposed_fully = 1020,
-                                   .not_at_risk = 2450,
+                                   .disposed = kDisposed,
+                                   .disposed_fully = kDisposedFully,
+                                   .not_at_risk = kAtRisk,
                                    .computed = passive::kScheduleFAmounts.current,
                                    .allowed = passive::kScheduleFAmounts.allowed,
                                    .limited_field = 66,
@@ -47,14 +45,14 @@ void ListOtherExpenses(Page& page, const Block& ret) {
 }
 
 void FillOtherExpenses(Page& page, const Block& ret) {
-  const Amount capitalized = AmountOf(ret.C(kFarmCapitalizedCell));
+  const Amount capitalized = AmountOf(ret.C(farm_field::kCapitalized));
   if (TestSup7(page.ctx(), statement::kFarmOtherExpenses)) {
     page.ReferToStatement(kFirstRow);
-    page.PutWithSignBlank(kFirstRow + 1, ret.Amounts(kOtherExpenses) + capitalized);
+    page.PutWithSignBlank(kFirstRow + 1, ret.Amounts(farm_amount::kOtherExpenses) + capitalized);
   } else {
     ListOtherExpenses(page, ret);
   }
-  if (NotBlank(ret.C(kFarmCapitalizedCell))) {
+  if (NotBlank(ret.C(farm_field::kCapitalized))) {
     PutEntryPair(page, kLastRow, {"263A" + Spaces(14), -capitalized});
   }
 }
@@ -79,7 +77,7 @@ void FillScheduleFPage1(Page& page, const Block& ret) {
 void FillScheduleFPage2(Page& page, const Block& ret) {
   PutOwnerName(page, ret, ret.A(kOwner));
   if (UsesAccrualMethod(ret)) {
-    page.Put(3, AmountOf(ret.C(kProduceSales)) + AmountOf(ret.C(kLivestockSales)));
+    page.Put(3, AmountOf(ret.C(kProduceSales)) + AmountOf(ret.C(kResales)));
   } else {
     page.EmptyRange(3, 20);
     page.Skip();

@@ -7,7 +7,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kEstimateOption = 1008;  // in A
 constexpr char kBlankVouchers = '5';
 constexpr int kFirstSetupLine = 35;  // of SetupFields, which has three for the vouchers
 
@@ -38,7 +37,7 @@ void PutSetupLines(Page& page, const Block& ret, std::initializer_list<int> fiel
 }  // namespace
 
 void FillVouchersPage1(Page& page, const Block& ret) {
-  if (First(ret.A(kEstimateOption)) == kBlankVouchers) {
+  if (First(ret.A(answer::kEstimateMethod)) == kBlankVouchers) {
     page.EmptyRange(1, 15);
     page.EmptyRange(24, 38);
     page.Empty(56);
@@ -49,7 +48,7 @@ void FillVouchersPage1(Page& page, const Block& ret) {
 }
 
 void FillVouchersPage2(Page& page, const Block& ret) {
-  if (First(ret.A(kEstimateOption)) == kBlankVouchers) page.Empty({10, 20, 30});
+  if (First(ret.A(answer::kEstimateMethod)) == kBlankVouchers) page.Empty({10, 20, 30});
   FillNames(page, ret, {{1, 4}, {11, 14}, {21, 24}}, 30);
   PutSetupLines(page, ret, {3, 6, 8});
   PutSetupLines(page, ret, {13, 16, 18});

@@ -10,7 +10,6 @@ namespace tax95 {
 namespace {
 
 // In A.
-constexpr int kOwner = 260;
 constexpr int kEmployerKind = 262;
 constexpr int kFiledBefore = 263;
 constexpr int kRevokedExclusion = 266;
@@ -37,7 +36,6 @@ constexpr int kSeparateResidenceDays = 108;
 // In D.
 constexpr int kTenantRelationship = 105;
 // In E.
-constexpr int kSpouseOccupation = 2;
 constexpr int kOtherEmployerKind = 57;
 // In F.
 constexpr int kUsHomeAddress = 4, kTenants = 5;
@@ -51,12 +49,13 @@ constexpr int kSeparateResidenceCity = 45, kSeparateResidenceCountry = 46;
 
 std::string Date(const Block& ret, int cell) { return InDash(ret.C(cell), 'D'); }
 
-bool IsSpousesForm(const Block& ret) { return First(ret.A(kOwner)) == 'S'; }
+bool IsSpousesForm(const Block& ret) { return First(ret.A(form2555::kOwner)) == 'S'; }
 bool UsesResidenceTest(const Block& ret) { return IsOneOf(First(ret.A(kQualifyingTest)), "B "); }
 
 void PutOwner(Page& page, const Block& ret) {
   if (IsSpousesForm(ret)) PutSpouseName(page, ret);
-  page.PutIf(IsOneOf(First(ret.A(kOwner)), "T "), 1, ret.HeaderText(header::kTaxpayerName));
+  page.PutIf(IsOneOf(First(ret.A(form2555::kOwner)), "T "), 1,
+             ret.HeaderText(header::kTaxpayerName));
 }
 
 // The beginning and the end stand in consecutive cells, and in consecutive fields.

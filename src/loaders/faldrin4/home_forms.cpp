@@ -2,6 +2,7 @@
 #include "calc/gain_lines.h"
 #include "loaders/faldrin4/pages.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
@@ -45,8 +46,7 @@ void FillForm3903(Page& page, const Block& ret) {
 }
 
 void FillForm3903F(Page& page, const Block& ret) {
-  constexpr int kIsForeignMove = 273;
-  if (!IsYes(ret.A(kIsForeignMove))) page.EmptyRange(3, 26);
+  if (!IsYes(ret.A(answer::kIsForeignMove))) page.EmptyRange(3, 26);
   page.SuppList("3903");
 }
 

@@ -6,6 +6,7 @@
 #include "loaders/statements/form_scan.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/answers.h"
 #include "shared/field_cells.h"
 #include "shared/formatting.h"
@@ -18,13 +19,6 @@ namespace {
 constexpr int kFarmRentalLists = form::k4835;
 constexpr int kAtRiskLists = form::k6198;
 
-namespace farm_rental {
-constexpr int kParticipates = 371, kDefersCropInsurance = 364;  // in A
-constexpr int kDisposed = 374, kDisposedFully = 375;            // in A
-constexpr int kCapitalized = 574, kNotAtRisk = 1019;            // in C
-constexpr int kOtherExpenses = 1080;
-}  // namespace farm_rental
-
 // The rows of line 30 are not evenly numbered.
 int NextExpenseRow(int field) {
   return field + (field == 43 || field == 46 || field == 53 ? 3 : 2);
@@ -34,7 +28,7 @@ int NextExpenseRow(int field) {
 void ListFarmRentalExpenses(Page& page, const Block& ret) {
   if (TestSup9(page.ctx(), statement::kFarmRentalOtherExpenses)) {
     page.ReferToStatement(41);
-    page.Put(42, ret.Amounts(farm_rental::kOtherExpenses));
+    page.Put(42, ret.Amounts(farm_rental_amount::kOtherExpenses));
     return;
   }
   int field = 41;
@@ -48,7 +42,7 @@ void ListFarmRentalExpenses(Page& page, const Block& ret) {
 
 // Lines 32 and 33: a loss is shown in full, and again as far as Form 8582 allows it.
 void FillFarmRentalResult(Page& page, const Block& ret) {
-  using namespace farm_rental;
+  using namespace farm_rental_field;
   const Amount computed = ret.Amounts(passive::kForm4835Amounts.current + page.copy());
   const Amount allowed = ret.Amounts(passive::kForm4835Amounts.allowed + page.copy());
   if (IsY(ret.A(kDisposed)) && IsY(ret.A(kDisposedFully))) {
@@ -57,7 +51,7 @@ void FillFarmRentalResult(Page& page, const Block& ret) {
     page.PutIf(IsN(ret.A(kParticipates)) && computed != allowed, 63, "PAL");
   }
   page.Put(59, computed < 0 ? computed : allowed);
-  page.MarkIf(computed < 0, Present(ret.C(kNotAtRisk)) ? 61 : 60);
+  page.MarkIf(computed < 0, Present(ret.C(kAtRisk)) ? 61 : 60);
   if (allowed < 0) page.Put(64, allowed);
 }
 
@@ -70,7 +64,7 @@ struct ShelterCells {
 constexpr ShelterCells kSCorporation{cell::H(105), 578, 238, 259};
 constexpr ShelterCells kPartnership{cell::H(104), 565, 238, 258};
 constexpr ShelterCells kEstateOrTrust{cell::H(93), 544, 238, 257};
-constexpr ShelterCells kProprietorship{cell::G(kScheduleCName), 970, 75, 261};
+constexpr ShelterCells kProprietorship{cell::G(business_field::kName), 970, 75, 261};
 constexpr int kK1KindField = 4;
 constexpr int kSheltersOnPage = 10;
 constexpr int kFieldsInShelterRow = 3;
@@ -93,7 +87,7 @@ void PutShelter(Page& page, const Block& ret, const ShelterCells& shelter, int f
 }  // namespace
 
 void FillForm4835(Page& page, const Block& ret) {
-  using namespace farm_rental;
+  using namespace farm_rental_field;
   page.CheckBoxY(ret.A(kParticipates), {4, 5});
   if (NotBlank(ret.D(179))) page.Empty(1);
   page.MarkIf(IsY(ret.A(kDefersCropInsurance)), 16);

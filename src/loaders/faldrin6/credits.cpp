@@ -6,11 +6,11 @@
 #include "loaders/frame/tax_lines.h"
 #include "loaders/statements/form1040_lists.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kResearchCredit = 1398;
 constexpr int kElectsReducedCredit = 500;             // in A
 constexpr int kHomeAddress = 14, kHomeCityLine = 15;  // in H: the home of Form 8396
 
@@ -23,8 +23,8 @@ void FillForm5884(Page& page, const Block& ret) {
 
 void FillForm6765Page1(Page& page, const Block& ret) {
   page.PutIf(IsY(ret.A(kElectsReducedCredit)), 33, "Sec. 280C");
-  const bool orphan_drug_only =
-      RoundsToNonZero(ret.Amounts(amount::kOrphanDrugCredit)) && ret.Amounts(kResearchCredit) == 0;
+  const bool orphan_drug_only = RoundsToNonZero(ret.Amounts(amount::kOrphanDrugCredit)) &&
+                                ret.Amounts(amount::kResearchCredit) == 0;
   if (orphan_drug_only) page.EmptyRange(3, 21);
   FillTaxLiabilityLimit(page, ret, 22, 17);
 }

@@ -8,14 +8,15 @@
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 #include "shared/steps.h"
 
 namespace tax95 {
 namespace {
 
 constexpr std::string_view kCreditScreen = "SCHEIC";
-constexpr int kChildNames[] = {41, 42};                       // in E
-constexpr int kFirstCreditCode = 929, kLastCreditCode = 943;  // in A, one for each dependent
+constexpr int kChildNames[] = {41, 42};  // in E
+constexpr int kLastCreditCode = dependents::kCreditCodes + dependents::kSlots - 1;
 
 enum class Whose { kTaxpayer, kSpouse };
 enum class EachEmployer { kUpToMaximum, kInFull };
@@ -48,7 +49,7 @@ bool HasQualifyingChild(const Block& ret) {
   const auto is_named = [&](int cell) { return !IsBlank(ret.E(cell)); };
   const auto is_marked = [&](int cell) { return !IsOneOf(First(ret.A(cell)), " N"); };
   return std::ranges::any_of(kChildNames, is_named) ||
-         std::ranges::any_of(Steps(kFirstCreditCode, kLastCreditCode), is_marked);
+         std::ranges::any_of(Steps(dependents::kCreditCodes, kLastCreditCode), is_marked);
 }
 
 // The question whether the table must be read for the adjusted gross income as well.

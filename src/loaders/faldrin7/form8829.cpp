@@ -3,6 +3,7 @@
 #include "loaders/faldrin7/pages.h"
 #include "loaders/frame/proprietor.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/asset_file.h"
 #include "shared/return_lines.h"
 
@@ -52,8 +53,8 @@ void PutUnlessZero(Page& page, int field, Amount amount) {
 }
 
 void PutOwner(Page& page, const Block& ret) {
-  const std::string& owner = ret.A(kScheduleCOwner);
-  const std::string business = "; " + TrimText(ret.G(kScheduleCName));
+  const std::string& owner = ret.A(business_field::kOwner);
+  const std::string business = "; " + TrimText(ret.G(business_field::kName));
   page.PutIf(IsTaxpayersCode(owner), 1, ret.HeaderText(header::kTaxpayerName) + business);
   page.PutIf(IsSpousesCode(owner), 1, ret.HeaderText(header::kSpouseName) + business);
   page.PutIf(IsSpousesCode(owner), 2, ret.HeaderText(header::kSpouseSsn));

@@ -8,6 +8,7 @@
 #include "shared/answers.h"
 #include "shared/dates.h"
 #include "shared/form_records.h"
+#include "shared/return_lines.h"
 #include "shared/steps.h"
 
 namespace tax95 {
@@ -15,14 +16,12 @@ namespace {
 
 constexpr int kOmitCostDetail = 528;  // in A
 
-constexpr int kIraColumnCode = 521;  // in A
-
 // Contributions are in B and the deductions allowed in Amounts.
 struct IraCells {
   int contribution, deduction;
 };
-constexpr IraCells kTaxpayerIra{.contribution = 189, .deduction = 4288};
-constexpr IraCells kSpouseIra{.contribution = 190, .deduction = 3846};
+constexpr IraCells kTaxpayerIra{.contribution = kTaxpayerIraContribution, .deduction = 4288};
+constexpr IraCells kSpouseIra{.contribution = kSpouseIraContribution, .deduction = 3846};
 constexpr Amount kIraPhaseOutRange = 10'000;
 
 struct IraLayout {
@@ -68,7 +67,7 @@ void Suppress(Page& page, int field) {
 // Column code "1" or blank drops the lines of a spousal IRA. "2" keeps the taxpayer's column alone,
 // and "3" puts the spouse's in its place.
 void ShapeIraColumns(Page& page, const Block& ret, const IraLayout& layout) {
-  const char code = First(ret.A(kIraColumnCode));
+  const char code = First(ret.A(answer::kIraColumnCode));
   if (IsOneOf(code, " 1")) {
     for (const int field : Steps(layout.spousal_ira_lines.lower, layout.spousal_ira_lines.upper)) {
       Suppress(page, field);

@@ -3,12 +3,12 @@
 #include "loaders/statements/care_and_farm_lists.h"
 #include "loaders/statements/need_tests.h"
 #include "shared/answers.h"
+#include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
-constexpr int kHasEmployerBenefits = 246;  // in A
-constexpr int kTypedAmountCell = 579;
+constexpr int kTypedAmountCell = 579;  // in C
 constexpr int kPriorYearExpenses = 664;
 
 constexpr int kFirstProviderField = 3;
@@ -34,14 +34,14 @@ void FillCareProviders(Page& page, const Block& ret, const CareFields& fields) {
   } else {
     ListProviders(page, ret, fields.copies_odd_numbers);
   }
-  if (Present(ret.C(kTypedAmountCell)) && !IsY(ret.A(kHasEmployerBenefits))) {
+  if (Present(ret.C(kTypedAmountCell)) && !IsY(ret.A(answer::kHasCareBenefits))) {
     page.Put(fields.typed_amount, ret.C(kTypedAmountCell));
   }
   page.WriteInIfNonZero(fields.prior_year_expenses, {"PYE", ret.Amounts(kPriorYearExpenses)}, 15);
 }
 
 void FillCareBenefitsPage(Page& page, const Block& ret) {
-  if (!IsYes(ret.A(kHasEmployerBenefits))) {
+  if (!IsYes(ret.A(answer::kHasCareBenefits))) {
     page.EmptyRange(3, 18);
     return page.Skip();
   }

@@ -10,15 +10,6 @@
 
 namespace tax95 {
 
-// Answers in A.
-namespace answer {
-constexpr int kTaxpayerIsClaimed = 5;  // as another person's dependent
-constexpr int kSpouseIsClaimed = 10;
-constexpr int kPre1985Agreement = 14;  // under which a child who lives elsewhere is claimed
-constexpr int kSpouseItemizes = 156;   // these two are asked of a separate filer
-constexpr int kClaimsSpouse = 159;
-}  // namespace answer
-
 constexpr int kYearSpouseDied = 2;  // in B
 
 // `age` is kTaxpayerAge or kSpouseAge.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/gain_lines.h"
+#include "calc/schedule_d.h"
 #include "loaders/frame/filer_blocks.h"
 #include "loaders/statements/form1040_lists.h"
 #include "loaders/statements/need_tests.h"
@@ -10,20 +11,13 @@
 #include "shared/answers.h"
 #include "shared/field_store.h"
 #include "shared/formatting.h"
+#include "shared/practice.h"
 #include "shared/return_lines.h"
 
 namespace tax95 {
 namespace {
 
 // Elements of Amounts.
-constexpr int kGrossIra = 12;
-constexpr int kGrossPensions = 14;
-constexpr int kGainDistributions = 261;
-constexpr int kFarmRentalIncome = 340;
-
-constexpr int kLongTermLossCarryover = 323;  // in D
-
-constexpr int kPrintZeroSocialSecurity = 79;  // of SetupFields
 
 constexpr int kOtherIncomeWidth = 38;
 constexpr std::size_t kOtherIncomeLines = 2;
@@ -56,10 +50,11 @@ void WriteW2Statements(Page& page) {
 }
 
 bool HasOnlyGainDistributions(const Block& ret) {
-  const bool needs_schedule_d =
-      AnyNonZeroInRange(ret.Amounts, 232, 260) || AnyNonZeroInRange(ret.Amounts, 735, 744) ||
-      AnyNonZeroInRange(ret.Amounts, 1766, 1768) || RealOf(ret.D(kLongTermLossCarryover)) != 0;
-  return !needs_schedule_d && ret.Amounts(kGainDistributions) > 0;
+  const bool needs_schedule_d = AnyNonZeroInRange(ret.Amounts, 232, 260) ||
+                                AnyNonZeroInRange(ret.Amounts, 735, 744) ||
+                                AnyNonZeroInRange(ret.Amounts, 1766, 1768) ||
+                                RealOf(ret.D(schedule_d::kPartII.carryover_entry)) != 0;
+  return !needs_schedule_d && ret.Amounts(amount::kGainDistributions) > 0;
 }
 
 bool HasOnlyCasualtyGains(const Block& ret) {
@@ -76,8 +71,8 @@ bool HasOnlyCasualtyGains(const Block& ret) {
 }
 
 void EmptyGrossIfFullyTaxable(Page& page, const Block& ret, GrossDistributionFields fields) {
-  if (ret.Amounts(kGrossIra) == ret.Amounts(amount::kTaxableIra)) page.Empty(fields.ira);
-  if (ret.Amounts(kGrossPensions) == ret.Amounts(amount::kTaxablePensions))
+  if (ret.Amounts(amount::kGrossIra) == ret.Amounts(amount::kTaxableIra)) page.Empty(fields.ira);
+  if (ret.Amounts(amount::kGrossPensions) == ret.Amounts(amount::kTaxablePensions))
     page.Empty(fields.pensions);
 }
 
@@ -85,7 +80,7 @@ bool HasRentalsOrRoyalties(const Context& ctx) {
   const Block& ret = ctx.block;
   return HasFormFile(ctx, form::kScheduleE) ||
          RoundsToNonZero(ret.Amounts(amount::kK1RentalCount)) ||
-         (ret.Amounts(kFarmRentalIncome) != 0 && HasFormFile(ctx, form::k4835)) ||
+         (ret.Amounts(amount::kFarmRentalIncome) != 0 && HasFormFile(ctx, form::k4835)) ||
          ret.Amounts(342) != 0 || CountFilled(ret.D, 324, 325) > 0 ||
          CountFilled(ret.C, 2429, 2431) > 0;
 }
@@ -95,7 +90,7 @@ void FillSocialSecurity(Page& page, const Block& ret, SocialSecurityFields field
       ret.FilingStatus == kMarriedSeparate && !IsY(ret.A(answer::kLivedWithSpouse));
   page.PutIf(lived_apart && NotBlank(ret.C(127)), fields.lived_apart, "D");
   if (ret.Amounts(amount::kTaxableSocialSecurity) == 0 &&
-      !IsY(ret.SetupFields(kPrintZeroSocialSecurity))) {
+      !IsY(ret.SetupFields(setup::kPrintsZeroSocialSecurity))) {
     page.Empty(fields.taxable);
   }
 }
@@ -136,7 +131,7 @@ void MarkKeoghPlan(Page& page, const Block& ret, KeoghFields fields) {
 }
 
 Amount EarlyWithdrawalPenalty(const Block& ret) {
-  return AmountOf(ret.C(145)) + AmountOf(ret.C(107));
+  return AmountOf(ret.C(kTypedSavingsPenalty)) + AmountOf(ret.C(kFurtherSavingsPenalty));
 }
 
 }  // namespace tax95

@@ -15,21 +15,15 @@ namespace tax95 {
 namespace {
 
 // Elements of Amounts.
-constexpr int kForm4972Tax = 50;
 constexpr int kForm3800Credit = 56;
 constexpr int kForm8801Credit = 59;
 constexpr int kForm1099Withholding = 72;
 constexpr int kElderlyCreditBase = 370;
-constexpr int kElderlyCredit = 371;
-constexpr int kCareCreditAllowed = 663;
-constexpr int kForm8396Credit = 921;
 constexpr int kForm8396Available = 3859;
 constexpr int kForm8396Allowed = 3867;
 
 // Elements of C.
 constexpr int kForm4970Tax = 153;
-constexpr int kTypedForm8396Credit = 155;
-constexpr int kForm2439Credit = 2448;
 constexpr int kInstallmentOf1993 = 2449;
 constexpr int kElectricVehicleRecapture = 2542;
 
@@ -91,22 +85,23 @@ TaxSource TaxSourceOf(const Block& ret) {
 void MarkTaxBoxes(Page& page, const Block& ret, const TaxBoxes& boxes) {
   page.Mark(boxes.first_source + static_cast<int>(TaxSourceOf(ret)));
   page.MarkIf(HasValue(ret.C(kForm4970Tax)), boxes.form_4970);
-  page.MarkIf(ret.Amounts(kForm4972Tax) != 0, boxes.form_4972);
+  page.MarkIf(ret.Amounts(amount::kForm4972Tax) != 0, boxes.form_4972);
 }
 
 void MarkCredits(Page& page, const Block& ret, const CreditFields& fields) {
-  const Amount care = ret.Amounts(kCareCreditAllowed);
+  const Amount care = ret.Amounts(amount::kCareCreditAllowed);
   page.PutIf(care != ret.Amounts(amount::kCareCreditBeforeLimit) &&
                  care != ret.Amounts(amount::kTaxBeforeCredits),
              fields.care_limited, "AMT");
   const Amount base = ret.Amounts(kElderlyCreditBase);
-  page.PutIf(base >= 0 && WholeDollars(base * kElderlyCreditRate) != ret.Amounts(kElderlyCredit),
-             fields.elderly_limited, "AMT");
+  page.PutIf(
+      base >= 0 && WholeDollars(base * kElderlyCreditRate) != ret.Amounts(amount::kScheduleRCredit),
+      fields.elderly_limited, "AMT");
 
   page.MarkIf(ret.Amounts(kForm3800Credit) > 0, fields.form_3800);
-  page.MarkIf(
-      RoundsToNonZero(ret.Amounts(kForm8396Credit)) || NotBlank(ret.C(kTypedForm8396Credit)),
-      fields.form_8396);
+  page.MarkIf(RoundsToNonZero(ret.Amounts(amount::kForm8396Credit)) ||
+                  NotBlank(ret.C(kTypedForm8396Credit)),
+              fields.form_8396);
   page.MarkIf(ret.Amounts(kForm8801Credit) != 0, fields.form_8801);
 }
 
@@ -171,7 +166,7 @@ void WriteInOtherTaxes(Page& page, const Block& ret, int field) {
 bool HasForm1099Withholding(const Block& ret) { return ret.Amounts(kForm1099Withholding) != 0; }
 
 void MarkOtherPayments(Page& page, const Block& ret, const OtherPaymentFields& fields) {
-  page.MarkIf(HasValue(ret.C(kForm2439Credit)), fields.form_2439);
+  page.MarkIf(HasValue(ret.C(kTypedForm2439Credit)), fields.form_2439);
   page.MarkIf(ret.Amounts(amount::kFuelCredit) != 0, fields.form_4136);
   const std::string& installment = ret.C(kInstallmentOf1993);
   page.PutIf(NotBlank(installment), fields.installment_of_1993,

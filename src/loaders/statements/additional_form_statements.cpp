@@ -9,6 +9,7 @@
 #include "loaders/statements/need_tests.h"
 #include "loaders/statements/nonresident_income.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
 
@@ -22,8 +23,6 @@ constexpr int kRoomForOne = 1;
 // Form 4835.
 constexpr EntryRows kFarmRentalExpenses{'E', 64, 993, 6};
 constexpr EntryRows kMoreFarmRentalExpenses{'E', 193, 2523, 5};
-constexpr int kHasMoreFarmRentalExpenses = 367, kClaimsFarmRentalAmortization = 365;  // in A
-constexpr int kFarmRentalAmortization = 3424;  // plus the copy number
 constexpr int kFarmRentalExpenseRoom = 6;
 
 // Form 8586.
@@ -128,12 +127,13 @@ bool TestForeignDeductions(Context& ctx, int number) {
 std::vector<Entry> FarmRentalOtherExpenses(const Block& ret, FieldTest filled) {
   EntryCollector list(ret, filled);
   list.AddRows(kFarmRentalExpenses);
-  if (IsY(ret.A(kHasMoreFarmRentalExpenses))) list.AddRows(kMoreFarmRentalExpenses);
+  if (IsY(ret.A(farm_rental_field::kHasMoreExpenses))) list.AddRows(kMoreFarmRentalExpenses);
   return list.entries();
 }
 
 Amount FarmRentalAmortization(const Block& ret) {
-  return ClaimedAmortization(ret, kClaimsFarmRentalAmortization, kFarmRentalAmortization);
+  return ClaimedAmortization(ret, farm_rental_field::kClaimsAmortization,
+                             farm_rental_amount::kAmortizationByCopy);
 }
 
 std::vector<std::string> BuildingNumbers(const Block& ret) {

@@ -7,6 +7,7 @@
 #include "loaders/statements/income_detail.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/answers.h"
 
 namespace tax95 {
@@ -18,15 +19,17 @@ struct ItemizedLine {
   int cell;
   ContinuationRows more;
 };
-constexpr ItemizedLine kOtherIncome{
-    "Line 6 - Other Income", "Income", 2043, {797, {'E', 145, 2052, 5}}};
-constexpr ItemizedLine kOtherCosts{
-    "Line 37 - Other Costs", "Other Income", 2048, {798, {'E', 150, 2057, 5}}};
+constexpr ItemizedLine kOtherIncome{"Line 6 - Other Income",
+                                    "Income",
+                                    business_field::kOtherIncome,
+                                    {business_field::kHasMoreIncome, {'E', 145, 2052, 5}}};
+constexpr ItemizedLine kOtherCosts{"Line 37 - Other Costs",
+                                   "Other Income",
+                                   business_field::kOtherCosts,
+                                   {business_field::kHasMoreCosts, {'E', 150, 2057, 5}}};
 
-constexpr ContinuationRows kOtherExpenses{801, {'F', 76, 67, 20}};
+constexpr ContinuationRows kOtherExpenses{business_field::kHasOtherExpenses, {'F', 76, 67, 20}};
 constexpr int kOtherExpensesRoom = 10;
-constexpr int kClaimsAmortization = 799;
-constexpr int kAmortization = 2700;  // plus the copy number
 
 bool TestBusinessList(Context& ctx, int number, std::string_view title,
                       const std::vector<Entry>& entries, int room) {
@@ -50,7 +53,8 @@ bool TestItemizedLine(Context& ctx, int number, const ItemizedLine& line) {
 std::vector<Entry> BusinessOtherExpenses(const Block& ret, std::string_view amortization) {
   EntryCollector list(ret, Present);
   if (IsY(ret.A(kOtherExpenses.flag))) list.AddRows(kOtherExpenses.rows);
-  const Amount amount = ClaimedAmortization(ret, kClaimsAmortization, kAmortization);
+  const Amount amount = ClaimedAmortization(ret, business_field::kClaimsAmortization,
+                                            business_amount::kAmortizationByCopy);
   if (amount != 0) list.Add(amortization, amount);
   return list.entries();
 }

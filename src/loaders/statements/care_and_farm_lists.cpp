@@ -3,6 +3,7 @@
 
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
+#include "shared/activity_cells.h"
 #include "shared/answers.h"
 #include "shared/formatting.h"
 
@@ -25,9 +26,7 @@ constexpr int kProviderRoom = 2;
 
 constexpr EntryRows kFarmExpenses[] = {
     {'E', 183, 2497, 3}, {'E', 21, 2500}, {'E', 22, 2034}, {'E', 23, 1793}};
-constexpr ContinuationRows kMoreFarmExpenses{1024, {'E', 186, 2501, 7}};
-constexpr int kClaimsFarmAmortization = 1022;
-constexpr int kFarmAmortization = 3200;  // plus the copy number
+constexpr ContinuationRows kMoreFarmExpenses{farm_field::kHasMoreExpenses, {'E', 186, 2501, 7}};
 constexpr int kFarmExpenseRoom = 6;
 
 void WriteProvider(Statement& out, const CareProvider& provider) {
@@ -60,7 +59,7 @@ EntryList FarmExpensesStatement(const Block& ret) {
       .line = "Line 34 - Other Expenses",
       .entries = FarmOtherExpenses(ret),
       .count = static_cast<int>(counted.entries().size()) + CountRows(ret, kMoreFarmExpenses),
-      .room = kFarmExpenseRoom - NotBlank(ret.C(kFarmCapitalizedCell))};
+      .room = kFarmExpenseRoom - NotBlank(ret.C(farm_field::kCapitalized))};
   if (const Amount amortization = FarmAmortization(ret); amortization != 0) {
     list.entries.push_back({"Amortization from 4562", amortization});
     ++list.count;
@@ -98,7 +97,8 @@ std::vector<Entry> FarmOtherExpenses(const Block& ret) {
 }
 
 Amount FarmAmortization(const Block& ret) {
-  return ClaimedAmortization(ret, kClaimsFarmAmortization, kFarmAmortization);
+  return ClaimedAmortization(ret, farm_field::kClaimsAmortization,
+                             farm_amount::kAmortizationByCopy);
 }
 
 bool TestSup7(Context& ctx, int number) {

@@ -25,7 +25,4 @@ std::vector<Entry> FarmOtherExpenses(const Block& ret);
 // The amortization from Form 4562 that the farm being printed shows on line 34, or 0.
 Amount FarmAmortization(const Block& ret);
 
-// In C: capitalized expenses (section 263A), which take the last row of line 34.
-constexpr int kFarmCapitalizedCell = 1578;
-
 }  // namespace tax95

@@ -1,5 +1,6 @@
 #include "loaders/statements/deduction_lists.h"
 
+#include "calc/deductions.h"
 #include "loaders/statements/entry_collector.h"
 #include "platform/number_text.h"
 #include "shared/answers.h"
@@ -54,7 +55,6 @@ constexpr CarriedAmount kCarriedToTwoPercent[] = {{"4684 line 32", 1006},
                                                   {"K-1 Other Misc. Ded.", 1779}};
 
 // Line 27.
-constexpr int kGamblingLossesCell = 1620;
 constexpr EntryRows kOtherDeductions{'F', 108, 1621, 2};
 constexpr ContinuationRows kMoreOtherDeductions{595, {'E', 117, 1647, 5}};
 constexpr int kFirstHandicapped = 3813, kSecondHandicapped = 3814;
@@ -196,7 +196,8 @@ std::vector<Entry> TwoPercentEntries(const Block& ret, ListedOn where) {
 
 std::vector<Entry> OtherDeductionEntries(const Block& ret, ListedOn where) {
   EntryCollector list(ret, FilledTest(where));
-  if (NotBlank(ret.C(kGamblingLossesCell))) list.AddTyped("Gambling Losses", kGamblingLossesCell);
+  if (NotBlank(ret.C(schedule_a::kTypedGamblingLosses)))
+    list.AddTyped("Gambling Losses", schedule_a::kTypedGamblingLosses);
   list.AddRows(kOtherDeductions);
   list.AddRows(kMoreOtherDeductions);
   AddForm2106Pair(list, ret, where,
@@ -257,8 +258,8 @@ EntryList TwoPercentStatement(const Block& ret) {
 }
 
 EntryList OtherDeductionsStatement(const Block& ret) {
-  const int count = Present(ret.C(kGamblingLossesCell)) + CountRows(ret, kOtherDeductions) +
-                    CountRows(ret, kMoreOtherDeductions) +
+  const int count = Present(ret.C(schedule_a::kTypedGamblingLosses)) +
+                    CountRows(ret, kOtherDeductions) + CountRows(ret, kMoreOtherDeductions) +
                     CountNonZero(ret.Amounts, {kFirstHandicapped, kSecondHandicapped}) +
                     (ret.Amounts(kEstateTax) > 0);
   return StatementFor(ret, "Miscellaneous deductions not subject to 2% limit", {"Line 27", 3},

@@ -49,8 +49,6 @@ bool TestTransferredAmounts(Context& ctx, int number) {
   });
 }
 
-constexpr int kFirstForm2106Owner = 190;  // in A
-
 std::vector<Entry> Scholarships(const Block& ret) {
   std::vector<Entry> entries = {
       {"Scholarship Income - Taxpayer", ret.PersonAmounts(kTaxpayerScholarship)},
@@ -62,7 +60,7 @@ std::vector<Entry> Scholarships(const Block& ret) {
 std::vector<Entry> WagesFromOtherForms(const Block& ret) {
   const std::string reimbursements =
       std::string("Form 2106, Excess Reimbursements") +
-      (ret.A(kFirstForm2106Owner) == "S" ? " - Spouse" : " - Taxpayer");
+      (ret.A(answer::kFirstForm2106Owner) == "S" ? " - Spouse" : " - Taxpayer");
   EntryCollector list(ret, Present);
   list.AddIfNonZero("Form 2441 - Taxable Dependent Care Benefits", amount::kTaxableCareBenefits);
   list.AddIfNonZero("Schedule C, Statutory Employee Wages", amount::kStatutoryEmployeeWages);
@@ -109,8 +107,8 @@ void WriteOtherCreditsTitle(Statement& out, int return_form) {
 
 bool TestOtherCredits(Context& ctx, int number) {
   const AmountArray& amounts = ctx.block.Amounts;
-  const bool total_has_write_ins =
-      SumOf(amounts, {53, 54, 55, 58}) != amounts(amount::kTotalCredits);
+  const bool total_has_write_ins = SumOf(amounts, {amount::kCareCredit, amount::kElderlyCredit, 55,
+                                                   58}) != amounts(amount::kTotalCredits);
   const bool has_own_fuel_credit = AmountOf(ctx.block.C(kFuelCreditCell)) > 0;
   int count = 0;
   if (total_has_write_ins ||

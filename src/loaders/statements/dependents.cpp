@@ -12,7 +12,6 @@
 namespace tax95 {
 namespace {
 
-constexpr int kDependentSlots = 15;
 constexpr int kSsnDigits = 9;
 constexpr int kLivesInMexico = 13;
 constexpr int kLivesInCanada = 14;
@@ -35,20 +34,20 @@ void WriteDependent(Statement& out, const Dependent& dependent, std::string_view
 }  // namespace
 
 Dependent DependentIn(const Block& ret, int slot) {
-  return {.first_name = ret.E(4 + slot),
+  return {.first_name = ret.E(dependents::kFirstNames + slot),
           .initial = ret.A(951 + slot),
           .last_name = ret.E(155 + slot),
-          .birth_date = ret.C(4 + slot),
+          .birth_date = ret.C(dependents::kBirthDates + slot),
           .ssn = ret.D(12 + 2 * slot),
           .relationship = ret.D(13 + 2 * slot),
-          .months = ret.B(7 + slot),
+          .months = ret.B(dependents::kMonths + slot),
           .added = IsN(ret.A(33 + slot)),
-          .credit_code = First(ret.A(929 + slot))};
+          .credit_code = First(ret.A(dependents::kCreditCodes + slot))};
 }
 
 std::vector<Dependent> DependentsOf(const Block& ret) {
   std::vector<Dependent> dependents;
-  for (int slot = 0; slot < kDependentSlots; ++slot) {
+  for (int slot = 0; slot < dependents::kSlots; ++slot) {
     const Dependent dependent = DependentIn(ret, slot);
     if (!IsBlank(dependent.first_name)) dependents.push_back(dependent);
   }
@@ -98,7 +97,7 @@ bool TestAddedDependents(Context& ctx, int number) {
   const Block& ret = ctx.block;
   int count = 0;
   if (IsY(ret.A(kAddsDependents))) {
-    for (int slot = 0; slot < kDependentSlots; ++slot) count += DependentIn(ret, slot).added;
+    for (int slot = 0; slot < dependents::kSlots; ++slot) count += DependentIn(ret, slot).added;
   }
   return WriteStatementIf(count > kAddedDependentsRoom, ctx, number, [&](Statement& out) {
     WriteTitle(out, count, "Form 1040X", "Line 30 - Dependents Not Claimed on Original Return");

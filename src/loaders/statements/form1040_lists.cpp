@@ -20,11 +20,9 @@ constexpr int kOperatingLoss = 4295;
 constexpr int kAlimonyRows = 3;
 constexpr int kRecipientName = 1;  // in F
 constexpr int kRecipientSsn = 48;  // in D
-constexpr int kAlimonyCell = 146;
 
 // Line 30.
 constexpr int kTaxpayerArtistExpenses = 3817, kSpouseArtistExpenses = 3818;
-constexpr int kTaxpayerEmployeeKind = 192, kSpouseEmployeeKind = 213;  // in A
 constexpr int kAdjustmentRows = 4;
 constexpr int kAdjustmentCode = 149;  // in A, every second element
 constexpr int kAdjustmentCell = 149;
@@ -78,7 +76,7 @@ std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret) {
   std::vector<AlimonyRecipient> recipients;
   for (int row = 0; row < kAlimonyRows; ++row) {
     const AlimonyRecipient recipient{ret.F(kRecipientName + row), ret.D(kRecipientSsn + row),
-                                     ret.C(kAlimonyCell + row)};
+                                     ret.C(kTypedAlimony + row)};
     if (Present(recipient.amount)) recipients.push_back(recipient);
   }
   return recipients;
@@ -88,8 +86,8 @@ Adjustments AdjustmentsOf(const Block& ret) {
   Adjustments adjustments{
       .foreign_housing = ret.Amounts(form2555::kHousingDeduction),
       .artist_expenses = {ret.Amounts(kTaxpayerArtistExpenses), ret.Amounts(kSpouseArtistExpenses)},
-      .taxpayer_is_artist = ret.A(kTaxpayerEmployeeKind) == "A",
-      .spouse_is_artist = ret.A(kSpouseEmployeeKind) == "A"};
+      .taxpayer_is_artist = ret.A(answer::kTaxpayerEmployeeKind) == "A",
+      .spouse_is_artist = ret.A(answer::kSpouseEmployeeKind) == "A"};
   for (int row = 0; row < kAdjustmentRows; ++row) {
     const std::string& amount = ret.C(kAdjustmentCell + row);
     if (Present(amount)) ++adjustments.typed_count;

@@ -2,6 +2,7 @@
 
 #include "calc/gain_lines.h"
 #include "calc/property_sale.h"
+#include "calc/schedule_d.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
 #include "shared/passive_lines.h"
@@ -9,18 +10,18 @@
 namespace tax95 {
 namespace {
 
-constexpr TermAmounts kShortTerm{.entry_count = 266,
+constexpr TermAmounts kShortTerm{.entry_count = schedule_d::kPartI.count,
                                  .stock_gain_count = schedule_d::kShortTerm.stock_gain_count,
                                  .passive_carryover = passive::kShortTermCells.prior_loss,
                                  .passive_limit = passive::kShortTermCells.unallowed_loss,
                                  .excess_stock_loss = schedule_d::kShortTerm.stock_loss,
-                                 .continuation_totals = 235};
-constexpr TermAmounts kLongTerm{.entry_count = 267,
+                                 .continuation_totals = schedule_d::kPartI.page2.sales};
+constexpr TermAmounts kLongTerm{.entry_count = schedule_d::kPartII.count,
                                 .stock_gain_count = schedule_d::kLongTerm.stock_gain_count,
                                 .passive_carryover = passive::kLongTermCells.prior_loss,
                                 .passive_limit = passive::kLongTermCells.unallowed_loss,
                                 .excess_stock_loss = schedule_d::kLongTerm.stock_loss,
-                                .continuation_totals = 251};
+                                .continuation_totals = schedule_d::kPartII.page2.sales};
 
 std::vector<GainRow> StockGains(const Block& ret, Term term) {
   std::vector<GainRow> gains;

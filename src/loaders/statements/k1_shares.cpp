@@ -21,7 +21,7 @@ constexpr K1Cells kSCorporation{kSCorporationKind, 105, 259, 2538, {573, 295}, 6
 constexpr K1Cells kEstate{kEstateKind, 93, 257, 0, {539, 186}, 630};
 constexpr int kHousingCredits = 4;
 
-constexpr int kNonpassiveOfAnyKind = 512, kPartnershipType = 567;  // in A
+constexpr int kPartnershipType = 567;  // in A
 constexpr char kForeignPartnership = '2';
 
 const K1Cells& CellsOf(char kind) {
@@ -32,7 +32,7 @@ const K1Cells& CellsOf(char kind) {
 K1Columns ResultColumns(const Block& ret, const K1Cells& cells, Amount result) {
   K1Columns columns;
   if (IsY(ret.A(cells.nonpassive[0])) || IsY(ret.A(cells.nonpassive[1])) ||
-      IsY(ret.A(kNonpassiveOfAnyKind))) {
+      IsY(ret.A(passive::kRentalsAndK1sNonpassive))) {
     columns.AddNonpassive(result);
   } else {
     (result < 0 ? columns.passive_loss : columns.passive_income) = Abs(result);

@@ -1,6 +1,7 @@
 // TESTSUP5, PRTSUP5: the statement of nontaxable earned income, and the way to those of Schedule D.
 #include "loaders/statements/nontaxable_income.h"
 
+#include "calc/earned_income_credit.h"
 #include "loaders/statements/entry_collector.h"
 #include "loaders/statements/gain_statements.h"
 #include "loaders/statements/need_tests.h"
@@ -9,8 +10,8 @@
 namespace tax95 {
 namespace {
 
-constexpr EntryRows kRows{'E', 90, 2089, 9};
-constexpr EntryRows kExtra{'E', 99, 2553};
+constexpr EntryRows kRows{'E', 90, eic::kFirstNontaxable, 9};
+constexpr EntryRows kExtra{'E', 99, eic::kFurtherNontaxable};
 
 struct CreditLine {
   int return_form;

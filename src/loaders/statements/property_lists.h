@@ -26,7 +26,7 @@ struct BusinessCasualty {
 };
 
 inline const std::string& BusinessCasualtyName(const FormArrays& fields, int copy) {
-  return fields.G(101 + copy);
+  return fields.G(kCasualtyNames + copy);
 }
 
 // Every Section B copy of Form 4684, with the sums of its property of one holding period. The field
