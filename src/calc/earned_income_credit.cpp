@@ -75,7 +75,7 @@ void AddSelfEmployment(AmountArray& line) {
 }
 
 int AgeAtYearEnd(const Block& ret, std::string_view birth_date) {
-  return Age("1231" + ret.TaxYear, birth_date);
+  return Age(YearEndOf(ret.TaxYear), birth_date);
 }
 
 struct Child {

@@ -76,7 +76,8 @@ void FigureHousingExclusion(Block& block) {
 void FigureIncomeExclusion(Block& block) {
   AmountArray& amounts = block.Amounts;
   const Amount days = AmountOf(block.B(kExclusionDaysEntry));
-  const Amount fraction = Fraction(days, DaysBetween(block.YearDateA, "1231" + block.TaxYear) + 1);
+  const Amount fraction =
+      Fraction(days, DaysBetween(block.YearDateA, YearEndOf(block.TaxYear)) + 1);
   const Amount largest = WholeDollars(fraction * kLargestExclusion);
   PutLines(amounts, kExclusionDays, {days, fraction, largest});
   amounts(kIncomeAfterHousing) = NonNeg(amounts(kForeignIncome), amounts(kHousingExclusion));

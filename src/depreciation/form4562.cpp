@@ -211,7 +211,7 @@ bool Page2HasData(const Page& page) {
 
 }  // namespace
 
-void Fill4562Page1(Page& page, const Block& ret) {
+void FillForm4562Page1(Page& page, const Block& ret) {
   const std::optional<ActivityCopy> copy = FindActivityCopy(page.ctx());
   if (!copy) return;
   const ActivityKind& kind = KindOf(copy->key.kind);
@@ -226,7 +226,7 @@ void Fill4562Page1(Page& page, const Block& ret) {
   page.ctx().block.DeprPrintRows.Erase();
 }
 
-void Fill4562Page2(Page& page, const Block& ret) {
+void FillForm4562Page2(Page& page, const Block& ret) {
   if (!FindActivityCopy(page.ctx())) return page.Skip();
   FillListedProperty(page, ret);
   if (HasVehicleStatement(ret)) {  // page 1 has written it
@@ -245,7 +245,7 @@ void Fill4562Page2(Page& page, const Block& ret) {
   if (!Page2HasData(page) && ret.AuxTableA(kForm4562Selection) != "F") page.Skip();
 }
 
-void Fill4562Summary(Page& page, const Block& ret) {
+void FillForm4562Summary(Page& page, const Block& ret) {
   constexpr int kFirstProperty = 7, kSecondProperty = 10;
   page.Put(kTitleField, "Sec. 179 Summary Sheet");
   if (RealOf(page.Text(kSecondProperty)) > 0) page.ReferToStatement(kFirstProperty);

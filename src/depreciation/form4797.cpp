@@ -169,7 +169,7 @@ void FillPartIII(Page& page, const Block& ret) {
 
 }  // namespace
 
-void Fill4797Page1(Page& page, const Block& ret) {
+void FillForm4797Page1(Page& page, const Block& ret) {
   FillNonrecapturedLosses(page, ret.Amounts);
   page.SuppList("47971", 1, 1);
   const bool part1_moved =
@@ -181,7 +181,7 @@ void Fill4797Page1(Page& page, const Block& ret) {
   if (!part2_moved) ListPartII(page, ret.Amounts);
 }
 
-void Fill4797Page2(Page& page, const Block& ret) {
+void FillForm4797Page2(Page& page, const Block& ret) {
   if (page.copy() == 1) FillSummary(page, ret);
   FillPartIII(page, ret);
   page.SuppList("47972", 6, 10);

@@ -8,11 +8,11 @@ namespace {
 
 // clang-format off
 constexpr PageRules kPages[] = {
-    {"4797A", 1, Fill4797Page1},
-    {"4797B", 1, Fill4797Page2},
-    {"4562A", 1, Fill4562Summary},
-    {"4562", 1, Fill4562Page1},
-    {"4562", kEveryPage, Fill4562Page2},
+    {"4797A", 1, FillForm4797Page1},
+    {"4797B", 1, FillForm4797Page2},
+    {"4562A", 1, FillForm4562Summary},
+    {"4562",  1, FillForm4562Page1},
+    {"4562",  kEveryPage, FillForm4562Page2},
     {"DEPRE", kEveryPage, RunDeprSchedules},
 };
 // clang-format on

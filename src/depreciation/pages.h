@@ -5,12 +5,12 @@
 
 namespace tax95 {
 
-void Fill4797Page1(Page& page, const Block& ret);
-void Fill4797Page2(Page& page, const Block& ret);
+void FillForm4797Page1(Page& page, const Block& ret);
+void FillForm4797Page2(Page& page, const Block& ret);
 
-void Fill4562Summary(Page& page, const Block& ret);
-void Fill4562Page1(Page& page, const Block& ret);
-void Fill4562Page2(Page& page, const Block& ret);
+void FillForm4562Summary(Page& page, const Block& ret);
+void FillForm4562Page1(Page& page, const Block& ret);
+void FillForm4562Page2(Page& page, const Block& ret);
 
 // Fills no field: it writes the schedules of every activity that has depreciation.
 void RunDeprSchedules(Page& page, const Block& ret);

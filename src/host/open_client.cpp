@@ -68,7 +68,7 @@ void SetIndividualItems(Block& block) {
   if (block.ReturnFormType == 0) block.ReturnFormType = kReturn1040;
 
   const auto age = [&](const PersonCells& person) {
-    return Age("1231" + block.TaxYear, CellOrBlank(block, cell::C(person.birth_date)));
+    return Age(YearEndOf(block.TaxYear), CellOrBlank(block, cell::C(person.birth_date)));
   };
   block.ReturnOptions.GrowTo(kSpouseAge);
   block.ReturnOptions(kTaxpayerAge) = age(kTaxpayer);

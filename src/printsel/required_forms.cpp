@@ -25,7 +25,7 @@ int StatusInForce(const Block& ret) {
 }  // namespace
 
 int rules::Query::AgeAtYearEnd(const PersonCells& person) const {
-  return Age("1231" + ret.TaxYear, ret.C(person.birth_date));
+  return Age(YearEndOf(ret.TaxYear), ret.C(person.birth_date));
 }
 
 int FormRequired(Context& ctx, std::string_view code) {

@@ -10,8 +10,6 @@ namespace {
 constexpr int kScheduleBThreshold = 400;
 constexpr int kSelfEmploymentThreshold = 400;
 
-// Elements of Amounts.
-
 bool OwesWithVoucher(const Query& q) {
   return q.Line(amount::kAmountOwed) > 0 && !Flag<619, 'Y'>(q);
 }

@@ -8,6 +8,7 @@
 #include "platform/amount.h"
 #include "platform/disk.h"
 #include "shared/activity.h"
+#include "shared/fixed_record.h"
 
 namespace tax95 {
 
@@ -97,29 +98,17 @@ struct AssetBook {
   char convention = ' ';
 };
 
-// Read and written by field: record[asset::kRegular.cost].
-class AssetRecord {
+class AssetRecord : public FixedRecord<AssetRecord, kAssetRecordLength> {
  public:
-  AssetRecord() = default;  // all blanks
-  explicit AssetRecord(std::string_view bytes) : bytes_(FitTo(bytes, kAssetRecordLength)) {}
+  using FixedRecord::FixedRecord;
 
-  std::string operator[](RecordField field) const { return Slice(bytes_, field); }
-  AssetRecord& Set(RecordField field, std::string_view text) {
-    Store(bytes_, field, text);
-    return *this;
-  }
-  const std::string& bytes() const { return bytes_; }
-
-  ActivityKey Key() const { return ActivityKey::Of(bytes_); }
+  ActivityKey Key() const { return ActivityKey::Of(bytes()); }
   char PropertyType() const { return First((*this)[asset::kPropertyType]); }  // as stored
   bool IsEmptySlot() const;
 
   AssetBook Book(const asset::BookFields& fields) const;
   int BusinessUse() const;
   Amount InvestmentCredit() const;  // of this year and the earlier ones
-
- private:
-  std::string bytes_ = Spaces(kAssetRecordLength);
 };
 
 // A missing file has no records, and only a write creates it.

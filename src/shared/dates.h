@@ -29,6 +29,9 @@ int DaysBetween(std::string_view a, std::string_view b);
 std::string AddDays(std::string_view date, int days);
 std::string SubDays(std::string_view date, int days);
 
+// December 31 of a year of two digits.
+inline std::string YearEndOf(std::string_view year) { return std::string("1231").append(year); }
+
 // Whole years; someone without a birth date counts as 33.
 int Age(std::string_view as_of, std::string_view birth);
 

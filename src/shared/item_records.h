@@ -1,10 +1,8 @@
 // The records of the item-list file. Each list is a chain of records; amounts are number text.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "platform/text.h"
+#include "shared/fixed_record.h"
 
 namespace tax95 {
 
@@ -17,21 +15,9 @@ constexpr int kInterestList = 56;
 constexpr int kDividendList = 57;
 constexpr int kNonresidentIncomeList = 58;
 
-// One record, read and written by field: item[gain_item::kSalesPrice].
-class ItemRecord {
+class ItemRecord : public FixedRecord<ItemRecord, kItemRecordLength> {
  public:
-  ItemRecord() = default;
-  explicit ItemRecord(std::string_view bytes) : bytes_(FitTo(bytes, kItemRecordLength)) {}
-
-  std::string operator[](RecordField field) const { return Slice(bytes_, field); }
-  ItemRecord& Set(RecordField field, std::string_view text) {
-    Store(bytes_, field, text);
-    return *this;
-  }
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_ = Spaces(kItemRecordLength);
+  using FixedRecord::FixedRecord;
 };
 
 namespace item_link {

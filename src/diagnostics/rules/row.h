@@ -113,7 +113,7 @@ struct Row {
   bool Joint() const { return IsJoint(ret); }
 
   double Year() const { return RealOf(ret.TaxYear); }
-  std::string YearEnd() const { return "1231" + ret.TaxYear; }
+  std::string YearEnd() const { return YearEndOf(ret.TaxYear); }
   // By the years alone, so someone without a birth date was born in 1900.
   double AgeFrom(const Field& birth_date) const { return Year() - birth_date.Year(); }
 

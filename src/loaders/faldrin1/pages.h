@@ -1,4 +1,4 @@
-// The pages of FALDRIN1.
+// The pages that FALDRIN1 fills.
 #pragma once
 
 #include "loaders/frame/page.h"

@@ -28,10 +28,6 @@ constexpr ScreenLines kK1Lists[] = {
     {"K1S5"},         {"K1S2", 15, 15}, {"K1S1"},        {"K1E2"},         {"K1E3", 1, 3},
     {"K1E5"},         {"K1E3", 4, 13},  {"K1E4"},        {"K1E1"}};
 
-void PutAmounts(Page& page, int first, std::initializer_list<Amount> amounts) {
-  for (const Amount amount : amounts) page.Put(first++, amount);
-}
-
 // Rows count from 0.
 void FillBusinessRow(Page& page, int row, const K1Share& share) {
   const int first = kBusinessRows.at(row);
@@ -41,18 +37,17 @@ void FillBusinessRow(Page& page, int row, const K1Share& share) {
   page.Put(first + 3, share.ein);
   page.MarkYesOrNo(share.all_at_risk, {first + 4, first + 5});
   const K1Columns& all = share.all;
-  PutAmounts(page, kBusinessAmounts + 5 * row,
-             {all.passive_loss, all.passive_income, all.nonpassive_loss, all.section_179,
-              all.nonpassive_income});
+  page.PutLines(kBusinessAmounts + 5 * row,
+                {all.passive_loss, all.passive_income, all.nonpassive_loss, all.section_179,
+                 all.nonpassive_income});
 }
 
 void FillEstateRow(Page& page, int row, const K1Share& share) {
   page.Put(kEstateRows.at(row), share.name);
   page.Put(kEstateRows.at(row) + 1, share.ein);
   const K1Columns& result = share.result;
-  PutAmounts(page, kEstateAmounts + 4 * row,
-             {result.passive_loss, result.passive_income, result.nonpassive_loss,
-              result.nonpassive_income});
+  page.PutLines(kEstateAmounts + 4 * row, {result.passive_loss, result.passive_income,
+                                           result.nonpassive_loss, result.nonpassive_income});
 }
 
 void ReferToOverflow(Page& page, K1Counts counts) {

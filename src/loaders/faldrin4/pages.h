@@ -1,4 +1,4 @@
-// The pages of FALDRIN4.
+// The pages that FALDRIN4 fills.
 #pragma once
 
 #include "loaders/frame/page.h"

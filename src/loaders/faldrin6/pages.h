@@ -1,4 +1,4 @@
-// The pages of FALDRIN6.
+// The pages that FALDRIN6 fills.
 #pragma once
 
 #include "loaders/frame/page.h"

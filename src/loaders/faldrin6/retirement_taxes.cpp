@@ -20,8 +20,9 @@ struct Form4972 {
   std::string_view screen;
   int last_screen_line;
 };
-constexpr Form4972 kTaxpayer4972{kTaxpayerLumpSumAnswers, "49721", 18};
-constexpr Form4972 kSpouse4972{kSpouseLumpSumAnswers, "49722", 0};
+// The taxpayer's, then the spouse's.
+constexpr Form4972 kForms4972[] = {{kTaxpayerLumpSumAnswers, "49721", 18},
+                                   {kSpouseLumpSumAnswers, "49722", 0}};
 
 // The last question, on earlier use of the form, has one pair of boxes for a beneficiary and one
 // for anyone else. Each of the others has the pair that follows its predecessor's.
@@ -54,6 +55,7 @@ constexpr Form5329 kSpouse5329{.is_spouse = true,
                                .columns = {{1106, 1107, 1108, 2366}, {1109, 1110, 1111, 2367}},
                                .page1_screen = "53293",
                                .page2_screen = "53294"};
+constexpr Form5329 kForms5329[] = {kTaxpayer5329, kSpouse5329};
 constexpr int kTaxpayerExclusionCodes[] = {370, 373};  // in A, one for each column
 
 constexpr int kUsesForm5329 = 1140;  // in A, plus the number of the distribution
@@ -62,12 +64,6 @@ constexpr int kUsesForm5329 = 1140;  // in A, plus the number of the distributio
 constexpr int kExceptionNumber = 218;  // in B
 constexpr int kExceptedAmount = 2554;  // in C
 constexpr Bounds kExceptions{1, 7};
-
-template <typename Form>
-const Form* BeingPrinted(const Page& page, const Form& taxpayers, const Form& spouses) {
-  if (page.instance() == 1) return &taxpayers;
-  return page.instance() == 2 ? &spouses : nullptr;
-}
 
 // Part I ends with the answer that rules the form out.
 void FillLumpSumQuestions(Page& page, const Block& ret, int answers) {
@@ -129,7 +125,7 @@ bool AllZero(const AmountArray& amounts, std::span<const int> numbers) {
 }  // namespace
 
 void FillForm4972Page1(Page& page, const Block& ret) {
-  const Form4972* form = BeingPrinted(page, kTaxpayer4972, kSpouse4972);
+  const Form4972* form = InstanceOf(page, kForms4972);
   if (form == nullptr) return;
   FillLumpSumQuestions(page, ret, form->answers);
   page.SuppList(form->screen, 0, form->last_screen_line);
@@ -137,7 +133,7 @@ void FillForm4972Page1(Page& page, const Block& ret) {
 
 // Part III, the averaging options.
 void FillForm4972Page2(Page& page, const Block& ret) {
-  const Form4972* form = BeingPrinted(page, kTaxpayer4972, kSpouse4972);
+  const Form4972* form = InstanceOf(page, kForms4972);
   if (form == nullptr) return;
   const std::string& owner = ret.A(form->answers);
   if (owner == "S") PutSpouseName(page, ret);
@@ -150,7 +146,7 @@ void FillForm4972Page2(Page& page, const Block& ret) {
 
 // Early distributions and excess contributions.
 void FillForm5329Page1(Page& page, const Block& ret) {
-  const Form5329* form = BeingPrinted(page, kTaxpayer5329, kSpouse5329);
+  const Form5329* form = InstanceOf(page, kForms5329);
   if (form == nullptr) return;
   const std::string exceptions = ExceptionNumbers(ExceptedAmounts(page.ctx(), form->is_spouse));
   page.PutIf(!exceptions.empty(), 8, exceptions);
@@ -160,7 +156,7 @@ void FillForm5329Page1(Page& page, const Block& ret) {
 
 // Excess accumulation, and excess distributions in two columns.
 void FillForm5329Page2(Page& page, const Block& ret) {
-  const Form5329* form = BeingPrinted(page, kTaxpayer5329, kSpouse5329);
+  const Form5329* form = InstanceOf(page, kForms5329);
   if (form == nullptr) return;
   const auto is_answered = [&](int election) { return Present(ret.A(election)); };
   if (AllZero(ret.Amounts, form->page2_amounts) &&

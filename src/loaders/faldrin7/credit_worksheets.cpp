@@ -39,9 +39,9 @@ void PutExcessTax(Page& page, const Block& ret, Whose whose, EachEmployer each, 
   const Amount withheld = WithheldByEmployers(ret, whose, each) + ret.PersonAmounts(other.tax);
   const Amount uncollected = AmountOf(ret.C(other.typed_tax));
   const Amount total = withheld + uncollected;
-  PutLines(page, first,
-           {withheld, uncollected, total, WholeDollars(NonNeg(total, kMaximumSocialSecurityTax))},
-           step);
+  page.PutLines(
+      first, {withheld, uncollected, total, WholeDollars(NonNeg(total, kMaximumSocialSecurityTax))},
+      step);
 }
 
 // A child named on Schedule EIC, or a dependent who is marked for the credit.

@@ -32,13 +32,13 @@ void PutHealthInsurance(Page& page, const Block& ret, const InsuredPerson& perso
   const Amount reduction = ret.Amounts(ret.Amounts(less.first) != 0 ? less.first : less.or_else);
   const Amount profit =
       NonNeg(AmountOf(ret.C(typed.limit)), reduction + ret.PersonAmounts(less.retirement_plan));
-  PutLines(page, first, {share, profit, MinNonNeg(share, profit)}, step);
+  page.PutLines(first, {share, profit, MinNonNeg(share, profit)}, step);
 }
 
 void PutDependentDeduction(Page& page, Amount earned, Amount standard, Amount added) {
   const Amount larger = MaxAmt(earned, kDependentMinimumDeduction);
   const Amount limited = MinNonNeg(larger, standard);
-  PutLines(page, 3, {earned, larger, standard, limited, added, limited + added});
+  page.PutLines(3, {earned, larger, standard, limited, added, limited + added});
 }
 
 void PutDependentDeduction(Page& page, const Block& ret, Amount earned) {
@@ -84,11 +84,11 @@ void FillExemptionDeduction(Page& page, const Block& ret) {
   const Amount exemptions = ret.Amounts(amount::kExemptionCount) * kExemption;
   const Amount excess = ret.Amounts(amount::kAgiOnPage2) - phase_out.threshold;
   page.Put(3, exemptions);
-  PutLines(page, 5, {phase_out.threshold, excess});
-  if (excess <= 0 || excess > phase_out.limit) return PutLines(page, 7, {0, 0, 0, 0});
+  page.PutLines(5, {phase_out.threshold, excess});
+  if (excess <= 0 || excess > phase_out.limit) return page.PutLines(7, {0, 0, 0, 0});
   const Amount steps = StartedSteps(excess, phase_out.step, Quotient::kExact);
   const Amount share = steps * kPhaseOutPerStep;
-  PutLines(page, 7, {steps, share, exemptions * share, exemptions - exemptions * share});
+  page.PutLines(7, {steps, share, exemptions * share, exemptions - exemptions * share});
 }
 
 void FillHealthInsuranceForOne(Page& page, const Block& ret) {

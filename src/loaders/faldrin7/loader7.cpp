@@ -1,5 +1,3 @@
-// FALDRIN7: the worksheets, the two-year comparison, the tax summary, and Forms 8582-CR, 8606, 8814
-// and 8829.
 #include "loaders/faldrin7/loader7.h"
 
 #include "loaders/faldrin7/pages.h"
@@ -15,10 +13,11 @@ void FillWorksheetB9(Page& page, const Block& ret) {
 void FillEstimatedTax(Page& page, const Block&) { page.SuppList("SCHES1"); }
 
 // "WSA2B", "WSA7B" and "WSA7C" come here too, but print as the form printer filled them.
+// clang-format off
 constexpr PageRules kPages[] = {
-    {"2YR", 1, FillComparisonPage1},
-    {"2YR", 2, FillComparisonPage2},
-    {"ISUM", 1, FillTaxSummary},
+    {"2YR",   1, FillComparisonPage1},
+    {"2YR",   2, FillComparisonPage2},
+    {"ISUM",  1, FillTaxSummary},
     {"WSA1A", 1, FillItemizedLimit},
     {"WSA2A", 1, FillExemptionDeduction},
     {"WSA3A", 1, FillHealthInsuranceForBoth},
@@ -30,11 +29,11 @@ constexpr PageRules kPages[] = {
     {"WSA6A", 1, FillCreditLimitLong},
     {"WSA6B", 1, FillCreditLimitShort},
     {"WSA8B", 1, FillIraShort},
-    {"TIR1", 1, FillIraShort},
-    {"IRA1", kEveryPage, FillIraShort},
+    {"TIR1",  1, FillIraShort},
+    {"IRA1",  kEveryPage, FillIraShort},
     {"WSA9B", 1, FillIraLongA},
-    {"TIR2", 1, FillIraLongB},
-    {"IRA2", kEveryPage, FillIraLongB},
+    {"TIR2",  1, FillIraLongB},
+    {"IRA2",  kEveryPage, FillIraLongB},
     {"WSB1A", 1, FillDependentDeduction1040},
     {"WSB1B", 1, FillDependentDeduction1040A},
     {"WSB1C", 1, FillDependentDeduction1040EZ},
@@ -42,27 +41,21 @@ constexpr PageRules kPages[] = {
     {"WSB2B", 1, FillMinimumTaxCheckShort},
     {"WSB4A", 1, FillEarnedIncomeCredit1040},
     {"WSB4B", 1, FillEarnedIncomeCreditShortForms},
-    {"WSB5", 1, FillModifiedAgi},
-    {"WSB9", 1, FillWorksheetB9},
-    {"WSC3", 1, FillMinimumTaxExemption},
-    {"WSC4", 1, FillChildMinimumTaxLimit},
-    {"WSC6", 1, FillEstimatedTax},
-    {"85CR", 1, FillForm8582CRPage1},
-    {"85CR", 2, FillForm8582CRPage2},
-    {"8606", 1, FillForm8606},
+    {"WSB5",  1, FillModifiedAgi},
+    {"WSB9",  1, FillWorksheetB9},
+    {"WSC3",  1, FillMinimumTaxExemption},
+    {"WSC4",  1, FillChildMinimumTaxLimit},
+    {"WSC6",  1, FillEstimatedTax},
+    {"85CR",  1, FillForm8582CRPage1},
+    {"85CR",  2, FillForm8582CRPage2},
+    {"8606",  1, FillForm8606},
     {"8814A", 1, FillForm8814ForDependent},
     {"8814B", 1, FillForm8814ForBlock},
-    {"8829", kEveryPage, FillForm8829},
+    {"8829",  kEveryPage, FillForm8829},
 };
+// clang-format on
 
 }  // namespace
-
-void PutLines(Page& page, int first, std::initializer_list<Amount> lines, int step) {
-  for (const Amount line : lines) {
-    page.Put(first, line);
-    first += step;
-  }
-}
 
 std::string Loader7Main(Context& ctx) { return RunLoader(ctx, kPages); }
 

@@ -1,3 +1,5 @@
+// FALDRIN7: the loader of the worksheets, the two-year comparison, the tax summary, and Forms
+// 8582-CR, 8606, 8814 and 8829.
 #pragma once
 
 #include <string>

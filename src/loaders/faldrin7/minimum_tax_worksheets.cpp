@@ -132,17 +132,16 @@ ChildLimit WorkChildLimit(const Block& ret) {
 void FillCreditLimitShort(Page& page, const Block& ret) {
   const Amount tax = ret.Amounts(amount::kIncomeTax);
   const Amount credit = ret.Amounts(amount::kCareCreditBeforeLimit);
-  if (IsY(ret.A(kCreditNotLimited))) return PutLines(page, 3, {tax, 0, 0, credit});
+  if (IsY(ret.A(kCreditNotLimited))) return page.PutLines(3, {tax, 0, 0, credit});
   const Amount tentative_tax = WorkShortCheck(ret).tentative_tax;
-  PutLines(page, 3, {tax, tentative_tax, tax - tentative_tax, credit});
+  page.PutLines(3, {tax, tentative_tax, tax - tentative_tax, credit});
 }
 
 void FillCreditLimitLong(Page& page, const Block& ret) {
   const CreditLimit line = IsY(ret.A(kCreditNotLimited)) ? CreditLimit{} : WorkCreditLimit(ret);
-  PutLines(
-      page, 3,
-      {line.credit, line.income, line.exemption, line.excess, line.tax, line.tentative_tax,
-       line.room, ret.Amounts(form6251::kTaxBeforeForeignCredit), line.final_room, line.allowed});
+  page.PutLines(3, {line.credit, line.income, line.exemption, line.excess, line.tax,
+                    line.tentative_tax, line.room, ret.Amounts(form6251::kTaxBeforeForeignCredit),
+                    line.final_room, line.allowed});
   if (!line.goes_to_form_6251) return;
   page.EnsureZAttribute(6);
   page.EnsureZAttribute(9);
@@ -151,9 +150,8 @@ void FillCreditLimitLong(Page& page, const Block& ret) {
 void FillMinimumTaxCheckShort(Page& page, const Block& ret) {
   const ShortCheck line = WorkShortCheck(ret);
   const Amount tax = line.applies ? ret.Amounts(amount::kIncomeTax) : 0;
-  PutLines(page, 3,
-           {line.income, line.exemption, line.excess, line.over_threshold, line.phased_out,
-            line.base, line.tentative_tax, tax, NonNeg(line.tentative_tax, tax)});
+  page.PutLines(3, {line.income, line.exemption, line.excess, line.over_threshold, line.phased_out,
+                    line.base, line.tentative_tax, tax, NonNeg(line.tentative_tax, tax)});
 }
 
 void FillMinimumTaxCheckLong(Page& page, const Block& ret) {
@@ -167,17 +165,15 @@ void FillMinimumTaxCheckLong(Page& page, const Block& ret) {
   const Amount income =
       amounts(amount::kIncomeAfterDeduction) + standard_deduction + medical + taxes_and_misc;
   const Amount excess = income - figures.exemption;
-  PutLines(page, 3,
-           {amounts(amount::kIncomeAfterDeduction), standard_deduction, medical, taxes_and_misc,
-            income, figures.exemption, excess});
-  if (excess <= 0) return PutLines(page, 10, {0, 0, 0, 0, 0});
+  page.PutLines(3, {amounts(amount::kIncomeAfterDeduction), standard_deduction, medical,
+                    taxes_and_misc, income, figures.exemption, excess});
+  if (excess <= 0) return page.PutLines(10, {0, 0, 0, 0, 0});
 
   const Amount over_threshold = NonNeg(income, figures.threshold);
   const Amount phased_out = MinAmt(WholeDollars(over_threshold * kPhaseOutRate), figures.exemption);
   const Amount base = excess + phased_out;
-  PutLines(page, 10,
-           {figures.threshold, over_threshold, phased_out, base,
-            base <= figures.low_rate_top ? WholeDollars(base * kRate) : 0});
+  page.PutLines(10, {figures.threshold, over_threshold, phased_out, base,
+                     base <= figures.low_rate_top ? WholeDollars(base * kRate) : 0});
 }
 
 void FillMinimumTaxExemption(Page& page, const Block& ret) {
@@ -193,22 +189,21 @@ void FillMinimumTaxExemption(Page& page, const Block& ret) {
   const Amount reduction = WholeDollars(excess * kPhaseOutRate);
   const Amount exemption = gone ? 0 : NonNeg(used.exemption, reduction);
   page.Put(3, used.exemption);
-  PutLines(page, 5, {used.threshold, excess, reduction, exemption});
+  page.PutLines(5, {used.threshold, excess, reduction, exemption});
 
   const ChildExemption line =
       child && !gone ? WorkChildExemption(ret, exemption) : ChildExemption{};
   page.Put(11, line.parent_unused);
-  PutLines(page, 13,
-           {line.own_income, line.family_income, line.ratio, line.share, line.allowance,
-            line.earned, line.limit, line.allowed});
+  page.PutLines(13, {line.own_income, line.family_income, line.ratio, line.share, line.allowance,
+                     line.earned, line.limit, line.allowed});
 }
 
 void FillChildMinimumTaxLimit(Page& page, const Block& ret) {
   const ChildLimit line = IsY(ret.A(answer::kIsChildUnder14)) ? WorkChildLimit(ret) : ChildLimit{};
   page.Put(6, line.family_tentative);
-  PutLines(page, 10, {line.family_regular, line.family_tax});
-  PutLines(page, 13, {line.increase, line.own});
-  PutLines(page, 16, {line.all, line.ratio, line.share, line.allowed});
+  page.PutLines(10, {line.family_regular, line.family_tax});
+  page.PutLines(13, {line.increase, line.own});
+  page.PutLines(16, {line.all, line.ratio, line.share, line.allowed});
 }
 
 }  // namespace tax95

@@ -1,5 +1,5 @@
-// The pages of FALDRIN7. Most worksheets arrive with their plain lines filled by the form printer;
-// a line that a worksheet's instructions skip prints as "0".
+// The pages that FALDRIN7 fills. Most worksheets arrive with their plain lines filled by the form
+// printer; a line that a worksheet's instructions skip prints as "0".
 #pragma once
 
 #include <initializer_list>
@@ -7,9 +7,6 @@
 #include "loaders/frame/page.h"
 
 namespace tax95 {
-
-// Puts the lines of a worksheet into the fields first, first + step, ...
-void PutLines(Page& page, int first, std::initializer_list<Amount> lines, int step = 1);
 
 // summaries.cpp
 void FillComparisonPage1(Page& page, const Block& ret);

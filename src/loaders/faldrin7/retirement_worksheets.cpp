@@ -54,9 +54,8 @@ void PutSimplifiedMethodLines(Page& page, Amount received, const Annuity& annuit
     left = annuity.cost - recovered_now;
   }
   const Amount taxable = NonNeg(WholeDollars(received - tax_free));
-  PutLines(page, 5,
-           {received, annuity.cost, payments, monthly, yearly, recovered, unrecovered, tax_free,
-            taxable, recovered_now, left});
+  page.PutLines(5, {received, annuity.cost, payments, monthly, yearly, recovered, unrecovered,
+                    tax_free, taxable, recovered_now, left});
 }
 
 void Suppress(Page& page, int field) {

@@ -1,4 +1,4 @@
-// The pages of FALDRIN8.
+// The pages that FALDRIN8 fills.
 #pragma once
 
 #include "loaders/frame/page.h"

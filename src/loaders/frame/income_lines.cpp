@@ -17,8 +17,6 @@
 namespace tax95 {
 namespace {
 
-// Elements of Amounts.
-
 constexpr int kOtherIncomeWidth = 38;
 constexpr std::size_t kOtherIncomeLines = 2;
 

@@ -39,6 +39,13 @@ void Page::PutIf(bool condition, int field, std::string_view text) {
   if (condition) Put(field, text);
 }
 
+void Page::PutLines(int first_field, std::initializer_list<Amount> lines, int step) {
+  for (int field = first_field; const Amount line : lines) {
+    Put(field, line);
+    field += step;
+  }
+}
+
 void Page::PutCharacters(int first_field, std::string_view text) {
   for (int field = first_field; const char character : text) Put(field++, Repeat(character, 1));
 }

@@ -35,6 +35,8 @@ class Page {
   void PutWithSignBlank(int field, Amount amount);  // " 1234", "-20.5"
   void Center(int field);                           // the text that the field holds
   void PutIf(bool condition, int field, std::string_view text);
+  // Into the fields first_field, first_field + step, ...
+  void PutLines(int first_field, std::initializer_list<Amount> lines, int step = 1);
   void PutCharacters(int first_field, std::string_view text);  // one in each field
 
   // Write-in lines: a description, and its amount ending in column `width`.
