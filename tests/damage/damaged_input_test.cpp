@@ -33,11 +33,16 @@ void AskForEveryForm(Trial& trial) {
       R"({"PrintControl": {"1": {"FedChoice": "A"}}, "PrintWordD": -1, "SetupFields": {"81": "Y"}})");
 }
 
+void AskForDestination(Trial& trial) {
+  trial.OpenSampleClient();
+  trial.Merge(R"({"PrintControl": {"1": {"FedChoice": "N"}}})");
+}
+
 // The second set of a print run takes the forms that were chosen for the first.
 void SaveSelection(Trial& trial) {
   Calculate(trial);
   trial.Merge(R"({"PrintWordD": -1})");
-  trial.GiveKeys("Alt-A F10 Esc");
+  trial.GiveKeys("Space F10 Esc");
   trial.Run("IYEB");
   trial.Merge(R"({"PrintControl": {"1": {"RunPass": 2}}})");
 }
@@ -50,7 +55,6 @@ void LeaveReport(Trial& trial) {
 
 // A first look at last year's folder leaves its client list.
 void PrepareLastYear(Trial& trial) {
-  if (trial.dice.OneIn(2)) trial.disk.DeleteFile("DATA\\5000123I.*");
   const Block before = trial.block;
   if (!trial.dice.OneIn(3))
     RandomReturn(trial.ctx, trial.dice).WriteLastYear("C:\\TAX94\\DATA\\4000123I");
@@ -81,17 +85,19 @@ const Job kJobs[] = {
      "*/5000123I.* */5000123I.OVF */5000123I.LST */5000123I.PRO"},
     {"Depreciation", AskForEveryForm, "IYEB", "Esc",
      "*/5000123I.DP1 */5000123I.DP3 */IDINP95.DAT */DEPR.TBL"},
-    {"PrintScreens", OpenAnyClient, "IYEB",
-     "F1 Esc Alt-A F10 Enter Alt-C F1 Esc Tab Alt-H Esc F10 Alt-D F10 Enter",
-     "*/I00prtS.dat */prtChar.dat */softFont.dat */*.SFP */TAX95.SCR */TAX.HLP */5000123I.*"},
+    {"FormList", OpenAnyClient, "IYEB", "End Up Up Home c Space Down Space Esc e Space Esc 4 Space Esc 8 Space",
+     "*/I00prtS.dat */TAX95.SCR */5000123I.[CE] */5000123I.*"},
+    {"PrinterSettings", AskForDestination, "IYEB", "1 Alt-C Tab F1 Esc Alt-H", "*/prtChar.dat */TAX.HLP"},
+    {"SoftFonts", AskForDestination, "IYEB", "1 Alt-D Tab Tab", "*/softFont.dat */*.SFP"},
     {"SavedSelection", SaveSelection, "IYEB", "Esc", "*/FDPRINT.1 */FDPRINT2.1 */FDPRINT3.1"},
-    {"Diagnostics", OpenAnyClient, "MORVEL", "1 PgDn Alt-P Enter",
+    {"Diagnostics", OpenAnyClient, "MORVEL", "1 PgDn Alt-P Enter Esc 2 3 Enter",
      "*/MORVEL95.dat */i00dMult.dat */IDIAG.HLP */TAX95.SCR */I00[CE]5.dat */5000123I.*"},
     {"DiagnosticsReport", LeaveReport, "MORVEL", "1 End F3 e Enter", "*/5000123I.DGN"},
     {"Transfer", PrepareLastYear, "PRIOR", kTransferKeys,
      "*/4000123I */4000123I.* */4000123I.[PA]94 */4000123I.DP[13] */4000123I.OVF */4000123I.LST "
      "*/CLIST.94 */I00py95.dat */I00pyrd5.dat */I00*4.dat */I00[CE]5.dat */I00maxin.dat "
      "*/I00datfl.dat */I00FRMSL.dat */Istatetx.dat */TAX95.SCR"},
+    {"StoppedTransfer", PrepareLastYear, "PRIOR", "Enter Enter Alt-A F10 Enter Enter Enter a F10 +Esc", "*/400012?I"},
     {"TransferScreens", PrepareLastYear, "PRIOR", "Enter Enter", "*/CLIST.94 */400012?I"},
     {"Filters", ChooseRecord, "HOSKARN2", "",
      "*/filter95.dat */?manager.dat */pmoperan.dat */TAX95.SCR */TAX.HLP"},
@@ -142,7 +148,9 @@ void PressRandomKeys(std::string_view job_name) {
   });
 }
 
-TEST(DamageKeys, PrintScreens) { PressRandomKeys("PrintScreens"); }
+TEST(DamageKeys, FormList) { PressRandomKeys("FormList"); }
+TEST(DamageKeys, PrinterSettings) { PressRandomKeys("PrinterSettings"); }
+TEST(DamageKeys, SoftFonts) { PressRandomKeys("SoftFonts"); }
 TEST(DamageKeys, Diagnostics) { PressRandomKeys("Diagnostics"); }
 TEST(DamageKeys, Transfer) { PressRandomKeys("Transfer"); }
 TEST(DamageKeys, Filters) { PressRandomKeys("Filters"); }

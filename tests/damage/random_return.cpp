@@ -29,6 +29,7 @@ constexpr std::string_view kWords[] = {"IL",
                                        "Y",
                                        "A rather long description of the thing in question"};
 constexpr int kFirstLineList = 144;
+constexpr int kFirstSetupChoice = 27;  // the paths come before it
 
 std::string TwoDigits(int number) { return PadLeft(IntText(number), 2, '0'); }
 
@@ -41,7 +42,7 @@ RandomReturn::RandomReturn(Context& ctx, Dice& dice)
       percent_filled_(dice.PickOf({3, 15, 40, 70, 95})),
       wild_one_in_(dice.PickOf({0, 0, 0, 2000, 200, 15})),
       largest_(dice.PickOf({12, 3000, 30'000, 30'000, 300'000})),
-      most_records_(dice.PickOf({4, 9, 25})) {}
+      most_records_(dice.PickOf({0, 4, 4, 9, 9, 25})) {}
 
 // Many cells are counts, months or percentages, so small numbers are common.
 Amount RandomReturn::Money() {
@@ -97,8 +98,8 @@ void RandomReturn::Fill() {
   FillAmounts(block_.Amounts);
   FillAmounts(block_.PersonAmounts);
   TickForms();
-  for (int field = 60; block_.SetupFields.Has(field); ++field) {
-    if (dice_.OneIn(3)) block_.SetupFields.Set(field, Text(dice_.PickOf({1, 1, 32})));
+  for (int field = kFirstSetupChoice; block_.SetupFields.Has(field); ++field) {
+    if (dice_.OneIn(2)) block_.SetupFields.Set(field, dice_.OneIn(2) ? "Y" : Text(ArrayWidth('G')));
   }
   block_.FilingStatus = dice_.OneIn(3) ? kMarriedJoint : dice_.Between(kSingle, kQualifyingWidow);
   block_.ReturnFormType = dice_.OneIn(2) ? kReturn1040 : dice_.Between(kReturn1040, kReturn1040NR);
@@ -158,7 +159,9 @@ std::string RandomReturn::FormFile(const FormLayout& layout) {
   return bytes;
 }
 
+// Most assets belong to one business, so that they overflow its form.
 std::string RandomReturn::Key() {
+  if (!dice_.OneIn(3)) return ActivityKey{activity::kScheduleC, 1}.Bytes();
   const char kind = First(dice_.Letter("CCCEEEFFLABDGHIJKMN"));
   return Or(ActivityKey{kind, dice_.PickOf({0, 1, 1, 1, 2, 3})}.Bytes(), ActivityKey::kField.width);
 }
@@ -203,6 +206,13 @@ std::string RandomReturn::DepreciationFile() {
     bytes += FitTo(record, dictionary.record_length);
   }
   return bytes;
+}
+
+std::string RandomReturn::ComparisonFile() {
+  TextWriter file;
+  file.Line(TextReader(ComparisonBlock(return_type::kIndividual, "94", {}, {}), "heading").Line());
+  for (int line = 1; line <= kComparisonLastLine; ++line) file.Line(Text(ArrayWidth('C')));
+  return file.text();
 }
 
 ItemRecord RandomReturn::Item(int list) {
@@ -256,10 +266,10 @@ void RandomReturn::WriteItemLists(const std::string& base) {
 void RandomReturn::WriteSideFiles(const std::string& base) {
   WriteItemLists(base);
   std::string assets;
-  for (int left = Count() * 4; left > 0; --left) assets += Asset();
+  for (int left = Count() * 12; left > 0; --left) assets += Asset();
   Write(base + ".DP1", assets);
   Write(base + ".DP3", DepreciationFile());
-  Write(base + ".PRO", ComparisonBlock(return_type::kIndividual, "94", block_, block_.Amounts));
+  Write(base + ".PRO", ComparisonFile());
   for (const char letter : {kRegularCarryforward, kAmtCarryforward}) {
     CarryforwardFile file;
     for (int form = form::kScheduleC; form <= form::k4835; ++form) {

@@ -2,6 +2,7 @@
 // overflows; how full and how wild a return is differs from seed to seed.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,13 @@ class RandomReturn {
   void WriteLastYear(const std::string& base);
   // The page as a form printer might hand it to a loader.
   void FillPrintFields();
+  ItemRecord Item(int list);
   std::string FormFile(const FormLayout& layout);
 
  private:
   bool IsWild() { return wild_one_in_ > 0 && dice_.OneIn(wild_one_in_); }
   bool IsFilled() { return dice_.Below(100) < percent_filled_; }
-  int Count() { return dice_.PickOf({0, 1, 1, 2, 3, 5, most_records_}); }
+  int Count() { return std::min(dice_.PickOf({0, 1, 1, 2, 3, 5, most_records_}), most_records_); }
   Amount Money();
   std::string Date();
   std::string Text(int width);
@@ -42,7 +44,7 @@ class RandomReturn {
   std::string Key();
   std::string Asset();
   std::string DepreciationFile();
-  ItemRecord Item(int list);
+  std::string ComparisonFile();
   void WriteItemLists(const std::string& base);
   void WriteSideFiles(const std::string& base);
 

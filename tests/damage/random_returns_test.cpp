@@ -1,6 +1,7 @@
 // The programs on blank and on random returns. Seed 1 of each is the blank one.
 #include "damage/random_return.h"
 #include "damage/trial.h"
+#include "diagnostics/rules.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "shared/client_file.h"
@@ -72,9 +73,51 @@ TEST(DamageReturns, Diagnostics) {
   ExpectMostlyNormal(ForEachSeed(10, [](Trial& trial) {
     RandomReturn random(trial.ctx, trial.dice);
     OpenReturn(trial, random);
+    trial.block.MenuCode = trial.dice.PickOf({0, 0, 8, 138});  // the last two come from an editor
     trial.GiveKeys("1 Esc 2 Enter Enter Esc Esc");
     trial.WatchFiles([&] { trial.Run("MORVEL"); });
   }));
+}
+
+// The sample's rule file names only some of the rules, and those with operands that suit them.
+TEST(DamageReturns, EveryDiagnosticRule) {
+  constexpr int kLastRule = 430;
+  ExpectMostlyNormal(ForEachSeed(6, [](Trial& trial) {
+    RandomReturn random(trial.ctx, trial.dice);
+    OpenReturn(trial, random);
+    Dice& dice = trial.dice;
+    const auto operand = [&] { return dice.OneIn(20) ? dice.OddInt16() : dice.Between(1, 60); };
+    for (int rule = 1; rule <= kLastRule; ++rule) {
+      DiagnosticDefinition row{.id = dice.Between(100, 240), .rule = rule};
+      for (FieldCell& field : row.fields) field = {dice.Pick(kArrayLetters), operand()};
+      for (int* number : {&row.count, &row.n1, &row.n2, &trial.block.CopyOffset}) *number = operand();
+      const CurrentItems items{random.Item(kGainList), random.Item(kInterestList), random.Item(kDividendList)};
+      trial.Ends([&] { RuleFires(row, trial.block, items); });
+    }
+  }));
+}
+
+// Every program of a print run starts IYEB anew, at whatever stage the block says.
+TEST(DamageReturns, PrintRunWithStatesAndPlanner) {
+  ForEachSeed(4, [](Trial& trial) {
+    trial.OpenSampleClient();
+    for (const char* file : {"NOBUR.EXE", "STPRINT.1", "PLPRINT.1", "DATA\\5000123I.PL1", "DATA\\5000123I.IL"}) {
+      if (!trial.dice.OneIn(4)) trial.disk.WriteFile(file, "");
+    }
+    PrintControlRecord& control = trial.block.PrintControl(1);
+    for (auto* choice : {&control.FedChoice, &control.StateChoice, &control.PlannerChoice}) {
+      *choice = trial.dice.Letter("ASN");
+    }
+    for (int step = 1; control.StepLevel.Has(step); ++step) control.StepLevel(step) = trial.dice.Below(2);
+    control.StateCount = trial.dice.Below(3);
+    control.StateCodes.Set(1, "IL");
+    trial.block.StateWord = AsFlag(trial.dice.OneIn(3));
+    for (int start = 0; start < 5; ++start) {
+      trial.GiveKeys("Space F10 2", 20);
+      trial.Run("IYEB");
+      trial.block.StateWordB = AsFlag(trial.dice.OneIn(2));
+    }
+  });
 }
 
 // Also a page past the form's last, and copies and instances that the return does not have.
