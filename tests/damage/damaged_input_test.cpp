@@ -30,7 +30,8 @@ void Calculate(Trial& trial) {
 void AskForEveryForm(Trial& trial) {
   Calculate(trial);
   trial.Merge(
-      R"({"PrintControl": {"1": {"FedChoice": "A"}}, "PrintWordD": -1, "SetupFields": {"81": "Y"}})");
+      R"({"PrintControl": {"1": {"FedChoice": "A"}}, "PrintWordD": -1,
+          "SetupFields": {"81": "Y"}, "B": {"3": "ROBIN"}})");
 }
 
 void AskForDestination(Trial& trial) {
@@ -85,9 +86,11 @@ const Job kJobs[] = {
      "*/5000123I.* */5000123I.OVF */5000123I.LST */5000123I.PRO"},
     {"Depreciation", AskForEveryForm, "IYEB", "Esc",
      "*/5000123I.DP1 */5000123I.DP3 */IDINP95.DAT */DEPR.TBL"},
-    {"FormList", OpenAnyClient, "IYEB", "End Up Up Home c Space Down Space Esc e Space Esc 4 Space Esc 8 Space",
+    {"FormList", OpenAnyClient, "IYEB",
+     "End Up Up Home c Space Down Space Esc e Space Esc 4 Space Esc 8 Space",
      "*/I00prtS.dat */TAX95.SCR */5000123I.[CE] */5000123I.*"},
-    {"PrinterSettings", AskForDestination, "IYEB", "1 Alt-C Tab F1 Esc Alt-H", "*/prtChar.dat */TAX.HLP"},
+    {"PrinterSettings", AskForDestination, "IYEB", "1 Alt-C Tab F1 Esc Alt-H",
+     "*/prtChar.dat */TAX.HLP"},
     {"SoftFonts", AskForDestination, "IYEB", "1 Alt-D Tab Tab", "*/softFont.dat */*.SFP"},
     {"SavedSelection", SaveSelection, "IYEB", "Esc", "*/FDPRINT.1 */FDPRINT2.1 */FDPRINT3.1"},
     {"Diagnostics", OpenAnyClient, "MORVEL", "1 PgDn Alt-P Enter Esc 2 3 Enter",
@@ -97,7 +100,8 @@ const Job kJobs[] = {
      "*/4000123I */4000123I.* */4000123I.[PA]94 */4000123I.DP[13] */4000123I.OVF */4000123I.LST "
      "*/CLIST.94 */I00py95.dat */I00pyrd5.dat */I00*4.dat */I00[CE]5.dat */I00maxin.dat "
      "*/I00datfl.dat */I00FRMSL.dat */Istatetx.dat */TAX95.SCR"},
-    {"StoppedTransfer", PrepareLastYear, "PRIOR", "Enter Enter Alt-A F10 Enter Enter Enter a F10 +Esc", "*/400012?I"},
+    {"StoppedTransfer", PrepareLastYear, "PRIOR",
+     "Enter Enter Alt-A F10 Enter Enter Enter a F10 +Esc", "*/400012?I"},
     {"TransferScreens", PrepareLastYear, "PRIOR", "Enter Enter", "*/CLIST.94 */400012?I"},
     {"Filters", ChooseRecord, "HOSKARN2", "",
      "*/filter95.dat */?manager.dat */pmoperan.dat */TAX95.SCR */TAX.HLP"},

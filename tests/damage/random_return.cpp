@@ -29,6 +29,8 @@ constexpr std::string_view kWords[] = {"IL",
                                        "Y",
                                        "A rather long description of the thing in question"};
 constexpr int kFirstLineList = 144;
+constexpr int kAttachmentsRow = 183;   // of Form 4562
+constexpr int kPreparerCode = 3;       // in B
 constexpr int kFirstSetupChoice = 27;  // the paths come before it
 
 std::string TwoDigits(int number) { return PadLeft(IntText(number), 2, '0'); }
@@ -98,6 +100,7 @@ void RandomReturn::Fill() {
   FillAmounts(block_.Amounts);
   FillAmounts(block_.PersonAmounts);
   TickForms();
+  block_.B.Set(kPreparerCode, dice_.PickOf({"PAT", "ROBIN", ""}));
   for (int field = kFirstSetupChoice; block_.SetupFields.Has(field); ++field) {
     if (dice_.OneIn(2)) block_.SetupFields.Set(field, dice_.OneIn(2) ? "Y" : Text(ArrayWidth('G')));
   }
@@ -201,7 +204,8 @@ std::string RandomReturn::DepreciationFile() {
   for (int left = Count(); left > 0; --left) {
     std::string record = FitTo(Key(), ActivityKey::kField.width);
     for (int n = 1; dictionary.fields.Has(n); ++n) {
-      record += FitTo(Text(dictionary.fields(n).width), dictionary.fields(n).width);
+      const auto [row, width] = dictionary.fields(n);
+      record += FitTo(row == kAttachmentsRow && dice_.OneIn(2) ? "AUTO" : Text(width), width);
     }
     bytes += FitTo(record, dictionary.record_length);
   }

@@ -90,8 +90,10 @@ TEST(DamageReturns, EveryDiagnosticRule) {
     for (int rule = 1; rule <= kLastRule; ++rule) {
       DiagnosticDefinition row{.id = dice.Between(100, 240), .rule = rule};
       for (FieldCell& field : row.fields) field = {dice.Pick(kArrayLetters), operand()};
-      for (int* number : {&row.count, &row.n1, &row.n2, &trial.block.CopyOffset}) *number = operand();
-      const CurrentItems items{random.Item(kGainList), random.Item(kInterestList), random.Item(kDividendList)};
+      for (int* number : {&row.count, &row.n1, &row.n2, &trial.block.CopyOffset})
+        *number = operand();
+      const CurrentItems items{random.Item(kGainList), random.Item(kInterestList),
+                               random.Item(kDividendList)};
       trial.Ends([&] { RuleFires(row, trial.block, items); });
     }
   }));
@@ -101,14 +103,16 @@ TEST(DamageReturns, EveryDiagnosticRule) {
 TEST(DamageReturns, PrintRunWithStatesAndPlanner) {
   ForEachSeed(4, [](Trial& trial) {
     trial.OpenSampleClient();
-    for (const char* file : {"NOBUR.EXE", "STPRINT.1", "PLPRINT.1", "DATA\\5000123I.PL1", "DATA\\5000123I.IL"}) {
+    for (const char* file :
+         {"NOBUR.EXE", "STPRINT.1", "PLPRINT.1", "DATA\\5000123I.PL1", "DATA\\5000123I.IL"}) {
       if (!trial.dice.OneIn(4)) trial.disk.WriteFile(file, "");
     }
     PrintControlRecord& control = trial.block.PrintControl(1);
     for (auto* choice : {&control.FedChoice, &control.StateChoice, &control.PlannerChoice}) {
       *choice = trial.dice.Letter("ASN");
     }
-    for (int step = 1; control.StepLevel.Has(step); ++step) control.StepLevel(step) = trial.dice.Below(2);
+    for (int step = 1; control.StepLevel.Has(step); ++step)
+      control.StepLevel(step) = trial.dice.Below(2);
     control.StateCount = trial.dice.Below(3);
     control.StateCodes.Set(1, "IL");
     trial.block.StateWord = AsFlag(trial.dice.OneIn(3));
