@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "depreciation/acrs_table.h"
 #include "shared/asset_file.h"

@@ -1,8 +1,6 @@
 // ADCALC: where an asset stands in its recovery period, and the rate that follows from it.
 #pragma once
 
-#include <string_view>
-
 #include "depreciation/engine.h"
 #include "shared/dates.h"
 

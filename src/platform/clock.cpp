@@ -21,11 +21,6 @@ std::string Clock::ShortDateText() const {
   return date.substr(0, 2) + '/' + date.substr(3, 2) + '/' + date.substr(date.size() - 2);
 }
 
-std::string Clock::TimeText() const {
-  const DateTime now = Now();
-  return TwoDigits(now.hour) + ':' + TwoDigits(now.minute) + ':' + TwoDigits(now.second);
-}
-
 DateTime SystemClock::Now() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

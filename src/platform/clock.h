@@ -22,7 +22,6 @@ class Clock {
 
   std::string DateText() const;       // "04-15-1996"
   std::string ShortDateText() const;  // "04/15/96"
-  std::string TimeText() const;       // "13:05:09"
 };
 
 class SystemClock : public Clock {

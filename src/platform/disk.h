@@ -92,7 +92,6 @@ class Disk {
   void set_change_hook(ChangeHook hook) { change_hook_ = std::move(hook); }
 
   char CurrentDrive() const { return current_.drive; }
-  std::string CurrentDirectory() const { return current_.Text(); }
   bool HasDrive(char letter) const { return drives_.contains(letter); }
 
   // Looking never fails: what cannot be reached is not there. Patterns may hold wildcards in their

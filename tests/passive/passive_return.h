@@ -19,7 +19,7 @@ struct TestActivity {
 };
 
 inline TestActivity WithCells(TestActivity activity, const Cells& more) {
-  for (const auto& [name, text] : more) activity.cells[name] = text;
+  activity.cells = With(activity.cells, more);
   return activity;
 }
 

@@ -38,6 +38,11 @@ using Cells = std::map<std::string, std::string>;
 using AmountsByNumber = std::map<int, Amount>;
 using TextsByField = std::map<int, std::string>;
 
+inline Cells With(Cells cells, const Cells& changes) {
+  for (const auto& [name, text] : changes) cells[name] = text;
+  return cells;
+}
+
 // What a print field holds until a loader touches it.
 inline constexpr std::string_view kUntouched = "<untouched>";
 

@@ -2,8 +2,6 @@
 // printer; a line that a worksheet's instructions skip prints as "0".
 #pragma once
 
-#include <initializer_list>
-
 #include "loaders/frame/page.h"
 
 namespace tax95 {

@@ -10,11 +10,6 @@ void Check(std::string_view code, int page, const std::vector<PageCase>& cases) 
   CheckPageCases(Loader6Main, code, page, cases);
 }
 
-Cells With(Cells cells, const Cells& changes) {
-  for (const auto& [name, text] : changes) cells[name] = text;
-  return cells;
-}
-
 class Loader6 : public ReturnTest {
  protected:
   Loader6() {
