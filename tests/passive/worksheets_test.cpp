@@ -1,6 +1,7 @@
 // The print images of the passive-loss worksheets.
 #include <algorithm>
 
+#include "passive/apportionment.h"
 #include "passive/passive_return.h"
 
 namespace tax95 {
@@ -270,6 +271,21 @@ TEST(PtpWorksheet, EachPartnershipStartsAPage) {
       IsSupersetOf({"PTP - Worksheet 6",
                     "1c. Sub Ln 1b from 1a |. . . . >|       0.|         |       0.|",
                     "1c. Sub Ln 1b from 1a |. . . . >|    8,000|       1.|    3,000|    5,000"}));
+}
+
+// A divisor of 0 gives the ratio 0, or the one that the minimum-tax Worksheet 4 carries over, and
+// the last share still takes the rest.
+TEST(Apportionment, ADivisorOfZeroIsNoError) {
+  for (const float carried : {0.0F, 0.25F}) {
+    passive::Apportionment shares(
+        {.amount = 1000, .total_weight = 0, .last_share = 2, .ratio_without_weight = carried});
+    const passive::Share first = shares.Next(0);
+    const passive::Share last = shares.Next(0);
+    EXPECT_EQ(first.ratio, carried);
+    EXPECT_EQ(first.amount, carried == 0 ? 0 : 250);
+    EXPECT_FLOAT_EQ(last.ratio, 1 - carried);
+    EXPECT_EQ(first.amount + last.amount, 1000);
+  }
 }
 
 }  // namespace
