@@ -108,10 +108,8 @@ int CopiesBySlot(Context& ctx, int copy_slot) {
   switch (copy_slot) {
     case slot::kNotes:
       return Count(Notes(block));
-    case slot::k8271: {
-      const Amount shelters = block.Amounts(kK1Shelters) + block.Amounts(kBusinessShelters);
-      return std::max(1, PagesFor(ToInt16(shelters), kSheltersOnPage));
-    }
+    case slot::k8271:
+      return std::max(1, ShelterPages(block));
     case slot::k4797Page2:
       return std::max(1, PagesFor(RecaptureProperties(block), kRecapturesOnPage));
     case slot::k4562:
@@ -177,6 +175,11 @@ std::vector<std::string> Notes(const Block& block) {
     if (!IsBlank(block.G(n))) notes.push_back(block.G(n));
   }
   return notes;
+}
+
+int ShelterPages(const Block& block) {
+  const int shelters = ToInt16(block.Amounts(kK1Shelters) + block.Amounts(kBusinessShelters));
+  return PagesFor(std::max(0, shelters), kSheltersOnPage);
 }
 
 int RecaptureProperties(const Block& block) {

@@ -25,8 +25,9 @@ std::vector<int> SimplifiedRulePensions(const Block& block);
 // The texts of the preparer's notes.
 std::vector<std::string> Notes(const Block& block);
 
-// Form 8271.
+// Form 8271: the pages that the registration numbers of the tax shelters take, 0 for none.
 constexpr int kSheltersOnPage = 10;
+int ShelterPages(const Block& block);
 
 // Form 4797, Part III.
 constexpr int kRecapturesOnPage = 4;

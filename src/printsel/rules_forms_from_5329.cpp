@@ -1,6 +1,4 @@
 // FEDREQI: which of Forms 5329 to 9465 a return needs, with the worksheets that go with them.
-#include <cmath>
-
 #include "calc/child_income.h"
 #include "calc/filing_status.h"
 #include "calc/gain_lines.h"
@@ -96,10 +94,7 @@ bool ChildOwesMinimumTax(const Query& q) {
 constexpr Test kHomeOnInstallments = Flag<form2119::kGainDestination, 'I'>;
 bool PropertyOnInstallments(const Query& q) { return !InstallmentSales(q.ret).empty(); }
 
-int ShelterPages(const Query& q) {
-  const Amount shelters = NonNeg(q.Line(kK1Shelters) + q.Line(kBusinessShelters));
-  return ToInt16(std::ceil(Divide(shelters, kSheltersOnPage)));
-}
+int ShelterPagesNeeded(const Query& q) { return ShelterPages(q.ret); }
 
 // The values, in C, of the gifts in one section of Form 8283.
 template <int... values>
@@ -188,7 +183,7 @@ constexpr Rule kRules[] = {
     {"6252 47", PropertyOnInstallments},
     {"6765", AnyDollars<1376, amount::kResearchCredit>},
     {"8271", AnyDollars<kK1Shelters, kBusinessShelters>},
-    {"8271B", ShelterPages},
+    {"8271B", ShelterPagesNeeded},
     {"8283", Either<kSmallGifts, kAppraisedGifts>},
     {"8283A", kSmallGifts},
     {"8283B", kAppraisedGifts},
