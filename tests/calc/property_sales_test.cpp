@@ -250,6 +250,21 @@ TEST_F(Form6252, EveryLineOfASaleToARelatedPartyWhoResold) {
   EXPECT_EQ(lines.counted_income, 30'000);
 }
 
+// The form shows the ratio to four places, and the income is figured from what it shows:
+// 30,000 x .3333 is 9,999, not the 10,000 of a third.
+TEST_F(Form6252, TheProfitRatioIsKeptToFourPlaces) {
+  Set({{"C1153", "010190"},
+       {"C1154", "030194"},
+       {"C1155", "300000"},
+       {"C1157", "200000"},
+       {"C1161", "30000"}});
+  const InstallmentLines lines = Calc6252A(block);
+  EXPECT_EQ(lines.gross_profit, 100'000);
+  EXPECT_EQ(lines.contract_price, 300'000);
+  EXPECT_EQ(lines.profit_ratio, 0.3333_amt);
+  EXPECT_EQ(lines.income, 9'999);
+}
+
 TEST_F(Form6252, IncomeGoesWhereTheCodeOrTheDatesSay) {
   const struct {
     Cells changes;
