@@ -54,6 +54,30 @@ TEST(SampleDiagnostics, ACorrectReturnHasNoFindings) {
   EXPECT_FALSE(run.disk.FileExists("DIAGS.RPT")) << run.disk.ReadFile("DIAGS.RPT");
 }
 
+// The rows of a block run once for each copy of its form, under the copy's own title.
+TEST(SampleDiagnostics, ABusinessCasualtyNamesTheUseOfEachProperty) {
+  SampleRun run;
+  const Cells truck{{"F25", "Truck"},
+                    {"C2778", "060195"},
+                    {"C2779", "010190"},
+                    {"C2780", "9000"},
+                    {"C2782", "4000"}};
+  Cells used = truck;
+  used["A1164"] = "T";
+  WriteRecords(run, form::k4684, "SMITH.46", {used, truck});
+  std::string casualties = kCorrectReturn;
+  casualties.insert(casualties.find("\"FormTable\": {") + 14,
+                    R"("21": {"DataFile": "SMITH.46"}, )");
+  casualties.insert(1, R"("A": {"1154": "B", "1155": "B"}, )");
+  run.Write("keys", "1\nEsc\nEsc\n");
+
+  EXPECT_EQ(run.Tax95("MORVEL --keys keys", casualties).out, "next: INPUT\n");
+  const std::string report = run.disk.ReadFile("DIAGS.RPT");
+  EXPECT_THAT(report, testing::Not(HasSubstr("FORM 4684 - #1")));
+  EXPECT_THAT(report, HasSubstr("FORM 4684 - #2"));
+  EXPECT_THAT(report, HasSubstr("* A business property does not say whether it was used in a"));
+}
+
 TEST(SampleDiagnostics, EveryRowHasAMessage) {
   SampleRun run;
   HelpReader reader(run.disk);
