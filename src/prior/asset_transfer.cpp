@@ -23,8 +23,10 @@ constexpr int kOctober = 10;
 
 Amount ValueOf(const AssetRecord& record, RecordField field) { return AmountOf(record[field]); }
 
+// In whole dollars; nothing for zero.
 void SetWhole(AssetRecord& record, RecordField field, Amount amount) {
-  record.Set(field, RoundsToNonZero(amount) ? IntText(amount.ToInteger()) : "");
+  const Amount dollars = WholeDollars(amount);
+  record.Set(field, dollars != 0 ? IntText(dollars.ToInteger()) : "");
 }
 
 Amount FirstYearDepreciation(const AssetRecord& record) {

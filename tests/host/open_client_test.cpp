@@ -67,6 +67,15 @@ TEST_F(SavedClient, ComesBackWithItsSideFilesAndPaths) {
   EXPECT_EQ(opened.DeprRecLen, 1228);
 }
 
+// A figure typed into a right-aligned field begins with blanks, and may be the last one entered.
+TEST_F(SavedClient, KeepsARightAlignedFigureThatComesLast) {
+  Set({{"D11", ""}});
+  SaveClientFile(ctx);
+  const ClientFile saved = ReadClientFile(disk, block.ClientBasePath);
+  EXPECT_EQ(saved.fields.D.upper(), 10);
+  EXPECT_EQ(saved.fields.D(10), FitTo("500", 15));
+}
+
 TEST_F(SavedClient, HasNoAmountsOrSideFilesWhenTheyAreWithheld) {
   block.NoAmountsFlag = kSet;
   SaveClientFile(ctx);

@@ -152,7 +152,7 @@ TEST_F(SideFiles, AssetsRollForward) {
                                   {kRegular.section179, "9"},
                                   {kCredit, "3"},
                                   {kPriorCredit, "4"},
-                                  {kState.current, "20"},
+                                  {kState.current, "20.5"},
                                   {kState.convention, "M"},
                                   {kMinimumTax.prior, "0"},
                                   {kMinimumTax.convention, "F"},
@@ -168,7 +168,7 @@ TEST_F(SideFiles, AssetsRollForward) {
                                                    {kRegular.section179, "9"},
                                                    {kCredit, "3"},
                                                    {kPriorCredit, "7"},
-                                                   {kState.prior, "20"},
+                                                   {kState.prior, "21"},
                                                    {kState.convention, "M"}}) +
                                                record({}) + car("093094", "", "1001") +
                                                car("100194", "", "250") + car("100193", "", "7"));
