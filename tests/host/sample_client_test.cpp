@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "platform/text_file.h"
 #include "sample_run/sample_run.h"
 #include "shared/form_selection.h"
 #include "shared/return_lines.h"
@@ -87,6 +88,28 @@ TEST_F(SampleClient, OthersTransferWithoutAClashAndOpen) {
   EXPECT_EQ(TrimRight(ReadBlock().E(76)), "Example Pension");
 }
 
+// The pages of the proof, "SCHC 2" for page 2 of Schedule C.
+std::vector<std::string> PagesOf(const std::string& proof) {
+  std::vector<std::string> pages;
+  for (const std::string& page : Matches(proof, R"(\n== .*(\([^()]*\), copy 1, page \d))")) {
+    pages.push_back(std::regex_replace(page, std::regex(R"(\((.*)\), copy 1, page )"), "$1 "));
+  }
+  return pages;
+}
+
+// Every page that the proof printer asks of the schedule and additional-form loaders.
+std::vector<std::string> PagesOfLoaders2348(Disk& disk) {
+  std::vector<std::string> pages;
+  TextReader table(disk, "proof.dat");
+  for (table.SkipLines(1); !table.AtEnd();) {
+    const std::string code = table.Item(), loader = table.Item();
+    const int count = table.IntItem();
+    if (!IsOneOf(loader, {"FALDRIN2", "FALDRIN3", "FALDRIN4", "FALDRIN8"})) continue;
+    for (int page = 1; page <= count; ++page) pages.push_back(code + " " + std::to_string(page));
+  }
+  return pages;
+}
+
 // Every loader runs, on the sample's layouts, and hands back to the proof printer.
 TEST_F(SampleClient, PrintsWithEveryFormForced) {
   Calculate();
@@ -94,16 +117,36 @@ TEST_F(SampleClient, PrintsWithEveryFormForced) {
   for (int form = ReadBlock("return.json").AuxTableA.upper(); form > 0; --form) {
     choices += ", \"" + std::to_string(form) + R"(": "F")";
   }
-  const RunResult run = Tax95(
-      "IYEB --block return.json --block TAX95/SAMPLE/print-all-required.json --proof proof.txt",
-      choices + "}}");
+  choices += "}";
+  const std::string print =
+      "IYEB --block return.json --block TAX95/SAMPLE/print-all-required.json --proof proof.txt";
+  const RunResult run = Tax95(print, choices + "}");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "next: BATCH\n");
 
   // A form of each of FALDRIN1 to FALDRIN8.
+  const std::string proof = Read("proof.txt");
   EXPECT_THAT(
-      Matches(Read("proof.txt"), R"(\((.*)\), copy 1, page 1\n +\d+: )"),
+      Matches(proof, R"(\((.*)\), copy 1, page 1\n +\d+: )"),
       testing::IsSupersetOf({"1040", "SCHC", "SCHEB", "2848", "4562", "8453", "2YR", "40NR"}));
+
+  // Forms 2210-F and 3903-F take the place of Forms 2210 and 3903 for those who file them.
+  std::vector<std::string> pages = PagesOf(proof);
+  ASSERT_EQ(
+      Tax95(print, R"({"AuxTableA": {"48": "F", "57": "F"}, "A": {"242": "Y", "273": "Y"}})").out,
+      "next: BATCH\n");
+  for (const std::string& page : PagesOf(Read("proof.txt"))) {
+    if (page.starts_with("2210F ") || page.starts_with("3903F ")) pages.push_back(page);
+  }
+  EXPECT_THAT(pages, testing::IsSupersetOf(PagesOfLoaders2348(disk)));
+
+  // Page 3 of Schedule C is Schedule C-EZ, which the print list has as a form of its own.
+  const RunResult page3 =
+      Tax95("FALDRIN2 --block return.json --out page.json",
+            R"({"FormCode": "SCHC", "PageNumber": 3, "FieldText": {"bounds": [0, 30]},
+                "HeaderText": {"2": "Sam Sample"}})");
+  EXPECT_EQ(page3.out, "next: TIBROLAN\n");
+  EXPECT_EQ(ReadBlock("page.json").FieldText(1), "Sam Sample");
 }
 
 }  // namespace

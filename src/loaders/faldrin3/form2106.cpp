@@ -28,7 +28,9 @@ struct Instance {
     return ret.A(cell + answer_offset);
   }
   Amount Figure(const Block& ret, int number) const { return ret.Amounts(number + amount_offset); }
-  char Owner(const Block& ret) const { return First(Answer(ret, answer::kFirstForm2106Owner)); }
+  const std::string& Owner(const Block& ret) const {
+    return Answer(ret, answer::kFirstForm2106Owner);
+  }
 };
 constexpr Instance kInstances[] = {{0, 0, "21061", "21062"}, {21, 34, "21063", "21064"}};
 
@@ -70,14 +72,16 @@ void PutEmployeeName(Page& page, const Block& ret, bool is_spouse) {
 }
 
 // On the home-office pages a joint owner code counts as the spouse.
-bool IsTaxpayers(const Block& ret, const Instance& form) { return IsOneOf(form.Owner(ret), " T"); }
+bool IsTaxpayers(const Block& ret, const Instance& form) {
+  return IsTaxpayersCode(form.Owner(ret));
+}
 
 }  // namespace
 
 void FillForm2106EZ(Page& page, const Block& ret) {
   const Instance* form = InstanceOf(page, kInstances);
   if (form == nullptr) return;
-  PutEmployeeName(page, ret, form->Owner(ret) == 'S');
+  PutEmployeeName(page, ret, IsSpousesCode(form->Owner(ret)));
   for (int box = 15, question = kHasOtherVehicle; question <= kEvidenceIsWritten; box += 2) {
     page.CheckBoxIfAnswered(form->Answer(ret, question++), {box, box + 1});
   }
@@ -89,7 +93,7 @@ void FillForm2106EZ(Page& page, const Block& ret) {
 void FillForm2106Page1(Page& page, const Block& ret) {
   const Instance* form = InstanceOf(page, kInstances);
   if (form == nullptr) return;
-  const bool is_spouses = form->Owner(ret) == 'S';
+  const bool is_spouses = IsSpousesCode(form->Owner(ret));
   if (is_spouses == (page.instance() == 1)) PutEmployeeName(page, ret, is_spouses);
   page.SuppList(form->page1_screen);
 }
@@ -98,7 +102,7 @@ void FillForm2106Page2(Page& page, const Block& ret) {
   const Instance* form = InstanceOf(page, kInstances);
   if (form == nullptr) return;
   if (HasVehicleExpenses(ret, *form)) {
-    if (form->Owner(ret) == 'S') PutSpouseName(page, ret);
+    if (IsSpousesCode(form->Owner(ret))) PutSpouseName(page, ret);
     MarkVehicleQuestions(page, ret, *form);
     FillVehicles(page, ret, *form);
   } else {

@@ -49,13 +49,12 @@ constexpr int kSeparateResidenceCity = 45, kSeparateResidenceCountry = 46;
 
 std::string Date(const Block& ret, int cell) { return InDash(ret.C(cell), 'D'); }
 
-bool IsSpousesForm(const Block& ret) { return First(ret.A(form2555::kOwner)) == 'S'; }
+bool IsSpousesForm(const Block& ret) { return IsSpousesCode(ret.A(form2555::kOwner)); }
 bool UsesResidenceTest(const Block& ret) { return IsOneOf(First(ret.A(kQualifyingTest)), "B "); }
 
 void PutOwner(Page& page, const Block& ret) {
   if (IsSpousesForm(ret)) PutSpouseName(page, ret);
-  page.PutIf(IsOneOf(First(ret.A(form2555::kOwner)), "T "), 1,
-             ret.HeaderText(header::kTaxpayerName));
+  page.PutIf(IsTaxpayersCode(ret.A(form2555::kOwner)), 1, ret.HeaderText(header::kTaxpayerName));
 }
 
 // The beginning and the end stand in consecutive cells, and in consecutive fields.

@@ -1,3 +1,4 @@
+#include "calc/like_kind.h"
 #include "loaders/faldrin8/loader8.h"
 #include "support/page_cases.h"
 
@@ -83,7 +84,7 @@ TEST_F(Loader8, Form8586FindsTheEntityWithACredit) {
 
 TEST_F(Loader8, Form8824IsFiguredAndNothingIsPosted) {
   AddExchange({});
-  const AmountArray person_amounts = block.PersonAmounts;
+  const AmountArray amounts = block.Amounts, person_amounts = block.PersonAmounts;
   LoadPage(Loader8Main, "8824A", 1);
   ExpectFields({{13, "X"},
                 {25, ""},
@@ -96,7 +97,12 @@ TEST_F(Loader8, Form8824IsFiguredAndNothingIsPosted) {
                 {39, "12000"}});
   LoadPage(Loader8Main, "8824B", 1);
   ExpectFields({{10, "5000"}, {12, "2000"}, {15, "2000"}, {16, "3000"}, {17, "4000"}});
-  ExpectAmounts({{1562, 13000}, {3501, 4000}, {240, 0}, {954, 0}, {957, 0}, {3503, 0}});
+  ExpectAmounts({{1562, 13000}, {3501, 4000}});
+  // The form's own lines are all that changes: no total of the return grows.
+  AmountArray after = block.Amounts, before = amounts;
+  ClearExchangeLines(after);
+  ClearExchangeLines(before);
+  EXPECT_TRUE(after == before);
   EXPECT_TRUE(block.PersonAmounts == person_amounts);
 
   LoadPage(Loader8Main, "8824A", 1, 2);
