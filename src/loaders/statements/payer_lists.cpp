@@ -79,8 +79,8 @@ void WritePayers(Statement& out, const PayerStatement& list) {
   out.ListTitle(list.form, list.line);
   bool continued = false;
   for (const Payer& payer : list.payers) {
-    const bool is_last = payer.ends_chain && !continued;
-    if (!is_last && LeavesNoRoomForSubtotal(out, payer)) {
+    const bool ends_unbroken_list = payer.ends_chain && !continued;
+    if (!ends_unbroken_list && LeavesNoRoomForSubtotal(out, payer)) {
       BreakWithSubtotal(out, list);
       continued = true;
     }
