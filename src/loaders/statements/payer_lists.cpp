@@ -11,6 +11,7 @@
 #include "shared/answers.h"
 #include "shared/formatting.h"
 #include "shared/item_lists.h"
+#include "shared/statement_output.h"
 
 namespace tax95 {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 // From this line on a page has room for just one more payer and the subtotal.
 constexpr int kSubtotalLine = 52;
 constexpr int kRuleIndent = 63, kRuleWidth = 11;
+constexpr int kTotalBlockLines = 3;
 
 struct PayerForm {
   std::string_view name;
@@ -59,17 +61,33 @@ bool WritePayer(Statement& out, const Payer& payer) {
   return out.lines_on_page() >= kSubtotalLine;
 }
 
+void BreakWithSubtotal(Statement& out, const PayerStatement& list) {
+  WriteTotal(out, "Subtotal");
+  out.NextPage();
+  out.ListTitle(list.form, list.line + " Continued");
+}
+
+// A seller-financed mortgage takes three lines and a blank one, and the subtotal follows it when it
+// fills the page. Where those would run past the page, it begins the next page instead.
+bool LeavesNoRoomForSubtotal(const Statement& out, const Payer& payer) {
+  return payer.seller_financed &&
+         out.lines_on_page() + payer.Lines() + 1 + kTotalBlockLines > kStatementPageLines;
+}
+
 void WritePayers(Statement& out, const PayerStatement& list) {
   out.KeepTogetherIfItFits(list.count + kUsualAllowance);
   out.ListTitle(list.form, list.line);
   bool continued = false;
   for (const Payer& payer : list.payers) {
+    const bool ends_unbroken_list = payer.ends_chain && !continued;
+    if (!ends_unbroken_list && LeavesNoRoomForSubtotal(out, payer)) {
+      BreakWithSubtotal(out, list);
+      continued = true;
+    }
     const bool page_is_full = WritePayer(out, payer);
     if (!page_is_full || (payer.ends_chain && !continued)) continue;
     if (payer.seller_financed) out.Line();
-    WriteTotal(out, "Subtotal");
-    out.NextPage();
-    out.ListTitle(list.form, list.line + " Continued");
+    BreakWithSubtotal(out, list);
     continued = true;
   }
   out.AddEntries(list.k1_entries);

@@ -1,6 +1,7 @@
 #include "loaders/statements/gain_statements.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
+#include "shared/statement_output.h"
 #include "support/list_items.h"
 
 namespace tax95 {
@@ -176,6 +177,31 @@ TEST(PayerStatement, BreaksWithASubtotalUnlessTheListEndsThere) {
         ElementsAre("Schedule B", "Line 5 - Dividend Income Continued", "", kHeading, kRule,
                     EndToEnd("Fund", "10"), kTotalRule, EndToEnd("Total", "430"), kDoubleRule));
   }
+}
+
+// A list too long to move begins below an earlier statement. The title ends on line 27, so the
+// ninth seller-financed mortgage, from line 52, would leave no room for the subtotal after it.
+TEST(PayerStatement, ASellerFinancedMortgageThatWouldOverrunThePageBeginsTheNext) {
+  TestReturn ret;
+  ret.ctx.block.ChannelLines(kStatementChannel) = 21;
+  for (int n = 0; n < 18; ++n) AddSellerFinanced(ret, "Buyer" + IntText(n), "10");
+  ASSERT_TRUE(TestSup3(ret.ctx, 21));
+  const Lines lines = ret.ChannelText();
+  const auto footer = std::ranges::find_if(
+      lines, [](const std::string& line) { return Contains(line, "Continued on Page"); });
+  ASSERT_NE(footer, lines.end());
+  EXPECT_EQ(TrimText(*footer), "Continued on Page 2");
+  EXPECT_EQ(std::ranges::count_if(
+                lines, [](const std::string& line) { return Contains(line, "Continued on Page"); }),
+            1);
+  // Page 1: 21 earlier lines, a blank, the title, eight mortgages of three lines, the subtotal.
+  const std::vector<std::string> end_of_page1(footer - 9, footer - 5);
+  EXPECT_THAT(end_of_page1,
+              ElementsAre("12 Elm St; 123-45-6789", "", kTotalRule, EndToEnd("Subtotal", "80")));
+  const auto next = std::ranges::find(lines, "Line 1 - Interest Income Continued");
+  ASSERT_NE(next, lines.end());
+  EXPECT_EQ(*(next + 4), EndToEnd("Buyer8 (Seller-Financed)", "10"));
+  EXPECT_EQ(lines[lines.size() - 2], EndToEnd("Total", "180"));
 }
 
 TEST_F(ScheduleStatementText, W2OtherStatesTakeTheirFiguresFromTheRecords) {
