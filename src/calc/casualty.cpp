@@ -59,9 +59,17 @@ std::vector<CasualtyProperty> ReadCasualtySlots(const Block& block, CasualtySect
   return slots;
 }
 
-std::vector<CasualtyProperty> DescribedCasualties(const Block& block, CasualtySection section) {
+bool IsPassedOver(const CasualtyProperty& slot, CasualtySection section) {
+  if (!IsBlank(slot.description)) return false;
+  if (section == CasualtySection::kBusiness) return true;
+  return AmountOf(slot.basis) == 0 && AmountOf(slot.insurance) == 0 &&
+         AmountOf(slot.value_before) == 0 && AmountOf(slot.value_after) == 0;
+}
+
+std::vector<CasualtyProperty> CasualtiesOnForm(const Block& block, CasualtySection section) {
   std::vector<CasualtyProperty> properties = ReadCasualtySlots(block, section);
-  std::erase_if(properties, [](const CasualtyProperty& slot) { return IsBlank(slot.description); });
+  std::erase_if(properties,
+                [section](const CasualtyProperty& slot) { return IsPassedOver(slot, section); });
   return properties;
 }
 

@@ -49,8 +49,11 @@ struct CasualtyProperty {
 
 // All twelve slots of the record that is in the field arrays, empty ones too.
 std::vector<CasualtyProperty> ReadCasualtySlots(const Block& block, CasualtySection section);
-// Those that have a description.
-std::vector<CasualtyProperty> DescribedCasualties(const Block& block, CasualtySection section);
+// A slot the form passes over: in Section A one with neither description nor amounts, in
+// Section B one without a description.
+bool IsPassedOver(const CasualtyProperty& slot, CasualtySection section);
+// The slots the form shows, in order; the calculation counts the same ones.
+std::vector<CasualtyProperty> CasualtiesOnForm(const Block& block, CasualtySection section);
 
 // The properties of page 1, 2 or 3.
 std::span<const CasualtyProperty> CasualtyPage(std::span<const CasualtyProperty> properties,

@@ -51,22 +51,16 @@ using PersonalPages = std::array<PageSums, kMostPages>;
 
 // Without both dates a property counts as held one year or less.
 std::vector<CasualtyProperty> ReadSlots(const Block& block, CasualtySection section) {
-  std::vector<CasualtyProperty> slots = ReadCasualtySlots(block, section);
+  std::vector<CasualtyProperty> slots = CasualtiesOnForm(block, section);
   for (CasualtyProperty& slot : slots) {
     if (!Present(slot.acquired) || !Present(slot.casualty_date)) slot.term = Term::kShort;
   }
   return slots;
 }
 
-bool IsEmptySlot(const CasualtyProperty& slot) {
-  return IsBlank(slot.description) && AmountOf(slot.basis) == 0 && AmountOf(slot.insurance) == 0 &&
-         AmountOf(slot.value_before) == 0 && AmountOf(slot.value_after) == 0;
-}
-
 void AddPersonalCasualty(Block& block, PersonalPages& sums) {
   AmountArray& amounts = block.Amounts;
-  std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kPersonal);
-  std::erase_if(properties, IsEmptySlot);
+  const std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kPersonal);
   for (int number = 1; number <= kMostPages; ++number) {
     const std::span page = CasualtyPage(properties, number);
     if (page.empty() && number > 1) break;
@@ -112,9 +106,7 @@ void AddToList(AmountArray& amounts, const BusinessList& list, const BusinessCas
 }
 
 void AddBusinessCasualty(Block& block) {
-  std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kBusiness);
-  std::erase_if(properties,
-                [](const CasualtyProperty& slot) { return !Present(slot.description); });
+  const std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kBusiness);
   for (const BusinessList& list : {kShortTermList, kLongTermList}) {
     AddToList(block.Amounts, list, SumBusinessCasualty(properties, list.term));
   }

@@ -62,7 +62,7 @@ bool IsInSection(const Page& page, const Block& ret, CasualtySection section) {
 std::vector<CasualtyProperty> PropertiesOn(const Page& page, const Block& ret,
                                            CasualtySection section) {
   if (!IsInSection(page, ret, section)) return {};
-  const std::vector<CasualtyProperty> all = DescribedCasualties(ret, section);
+  const std::vector<CasualtyProperty> all = CasualtiesOnForm(ret, section);
   const std::span<const CasualtyProperty> shown = CasualtyPage(all, page.number());
   return {shown.begin(), shown.end()};
 }

@@ -175,7 +175,7 @@ std::vector<BusinessCasualty> BusinessCasualties(Context& ctx, Term term) {
     if (CasualtySectionLetter(ret, copy) != 'B') continue;
     casualties.push_back(
         {BusinessCasualtyName(ret, copy),
-         SumBusinessCasualty(DescribedCasualties(ret, CasualtySection::kBusiness), term)});
+         SumBusinessCasualty(CasualtiesOnForm(ret, CasualtySection::kBusiness), term)});
   }
   return casualties;
 }

@@ -274,6 +274,21 @@ TEST_F(Loader4, PersonalCasualtiesCloseUpAndRunOver) {
   ExpectAmounts({{964, 0}});
 }
 
+// The return counts a property that has amounts but no description, so the page shows it.
+TEST_F(Loader4, APersonalPropertyWithoutDescriptionIsPrintedAsTheReturnCountsIt) {
+  Set({{"A1155", "P"},
+       {"F13", "Piano"},
+       {"C2719", "900"},
+       {"C2721", "400"},
+       {"C2722", "100"},
+       {"C2724", "500"},
+       {"C2726", "500"},
+       {"C2727", "0"}});
+  LoadPage(Loader4Main, "6841", 1, 2);
+  ExpectFields({{4, "Piano"}, {5, ""}, {9, "500    "}, {37, "500"}, {40, "800"}, {42, "700"}});
+  ExpectAmounts({{963, 300}, {967, 500}, {976, 800}});
+}
+
 TEST_F(Loader4, BusinessCasualtiesAreListedWithoutLosingTheCopy) {
   Set({{"A1154", "B"},
        {"A1155", "B"},
