@@ -13,11 +13,12 @@ using testing::HasSubstr;
 struct PrintingClient : SampleRun {
   PrintingClient() {
     disk.WriteFile("I00prtS.dat",
-                   "0\n4\n"
+                   "0\n5\n"
                    "1,1040,1,Form 1040,Return,0,1,0,1040,0,0,1,\n"
                    "2,C,1,Schedule C,Business,0,1,0,CEZ,1,1,1,Business\n"
                    "3,4684B,1,Form 4684,Casualties,0,1,0,ECHO,21,17,1,Event\n"
-                   "4,BILLING,1,Bill,Invoice,0,4,0,BILL,0,0,1,\n");
+                   "4,BILLING,1,Bill,Invoice,0,4,0,BILL,0,0,1,\n"
+                   "5,8582 WKS,1,Worksheets,Passive,0,3,0,8582 WKS,0,0,1,\n");
     disk.WriteFile("two.dat", "25,11\nX,1\nX,1\nX,1\nX,1\nX,1\nX,1\nX,1\nX,1\nX,1\nX,1\nD,100\n");
     disk.WriteFile("two.rec", Spaces(10) + FitTo("Bakery", 25) + FitTo("Studio", 15));
   }
@@ -41,7 +42,8 @@ TEST_F(Proof, ListsEveryPageAndEndsAtTheBatchPrinter) {
                            launcher=$(readlink -f "${0%/*}/tax95")
                            exec "${launcher%/*}/FALDRIN1")");
   disk.WriteFile("DATA\\5000123I.sp1", "left by an earlier run\r\n");
-  disk.WriteFile("DATA\\5000123I.sp3", "Worksheet 1   \r\n");
+  disk.WriteFile("DATA\\5000123I.sp3", "Worksheet 1   \r\n\f  Worksheet 2\r\n");
+  disk.WriteFile("DATA\\5000123I.SP4", "not chosen\r\n");
   Write("keys", "2\n");
   const RunResult run = Tax95("IYEB --keys keys --proof proof.txt", ClientBlock("A"));
   EXPECT_EQ(run.err, "");
@@ -51,11 +53,13 @@ TEST_F(Proof, ListsEveryPageAndEndsAtTheBatchPrinter) {
   EXPECT_THAT(proof,
               testing::ContainsRegex("^== Form 1040 .1040., copy 1, page 1\n( +[0-9]+: .*\n)+"
                                      "\n== Form 1040 .1040., copy 1, page 2\n"));
-  EXPECT_THAT(proof, testing::EndsWith("== Schedule C (CEZ), copy 1, page 1\n\n"
-                                       "== Schedule C (CEZ), copy 2, page 1\n\n"
-                                       "== Form 4684 (ECHO), copy 1, page 1\n\n"
-                                       "== Bill (BILL), copy 1, page 1\n\n"
-                                       "== Form 8582 worksheets\nWorksheet 1\n\n"));
+  EXPECT_THAT(proof,
+              testing::EndsWith("== Schedule C (CEZ), copy 1, page 1: no field filled\n\n"
+                                "== Schedule C (CEZ), copy 2, page 1: no field filled\n\n"
+                                "== Form 4684 (ECHO), copy 1, page 1: no field filled\n\n"
+                                "== Bill (BILL), copy 1, page 1: no field filled\n\n"
+                                "== Worksheets (8582 WKS), copy 1, page 1: no field filled\n\n"
+                                "== Form 8582 worksheets\nWorksheet 1\n\f\n  Worksheet 2\n\n"));
   const Block seen = ReadBlock("seen.json");
   EXPECT_EQ(seen.CopyOffset, 2) << "the first business casualty is the second event";
   EXPECT_EQ(TrimRight(seen.D(100)), "Studio");

@@ -21,23 +21,36 @@ constexpr char kFormsTable[] = "proof.dat";
 constexpr int kPrintFields = 999;
 constexpr int kStatements = 63;
 
-// The client's files that follow the forms: those of the statement channels, then the worksheets
-// that the passive-loss passes left.
+// The client's files that follow the forms: those of the statement channels, which this run
+// writes, then the worksheets that the passive-loss passes left, where their row was printed.
 struct Attachment {
   std::string_view title, extension;
   int channel = 0;
+  std::string_view print_code = "";
 };
 constexpr Attachment kAttachments[] = {
     {"Supporting statements", ".sp1", kStatementChannel},
     {"Depreciation schedules", ".sp2", kDepreciationChannel},
     {"State statements", ".sp9", kStateStatementChannel},
-    {"Form 8582 worksheets", ".sp3"},
-    {"Form 8582 worksheets for the alternative minimum tax", kAmtWorksheetFile},
-    {"Publicly traded partnership worksheets", kPtpWorksheetFile},
+    {"Form 8582 worksheets", ".sp3", 0, "8582 WKS"},
+    {"Form 8582 worksheets for the alternative minimum tax", kAmtWorksheetFile, 0, "AMT PAS"},
+    {"Publicly traded partnership worksheets", kPtpWorksheetFile, 0, "PTP WKS"},
 };
 
+// A page break stays a form feed on a line of its own, also where a line begins with one.
 std::string ProofLine(std::string_view text) {
-  return (text == "\f" ? std::string(text) : ToDisplayUtf8(TrimRight(text))) + '\n';
+  std::string breaks;
+  for (; text.starts_with('\f'); text.remove_prefix(1)) breaks += '\f';
+  if (!breaks.empty()) breaks += '\n';
+  if (!breaks.empty() && IsBlank(text)) return breaks;
+  return breaks + ToDisplayUtf8(TrimRight(text)) + '\n';
+}
+
+bool IsPrinted(Block& block, std::string_view code) {
+  for (int entry = 1; entry <= Control(block).EntryCount; ++entry) {
+    if (TrimRight(block.PrintList(entry).Code) == code) return true;
+  }
+  return false;
 }
 
 void StartChannel(Context& ctx, const Attachment& file) {
@@ -76,7 +89,11 @@ std::string ProofPrinter::Resume(Context& ctx) {
     ListPage(ctx.block);
   }
   loading_ = false;
-  for (const Attachment& file : kAttachments) ListFile(ctx, file.title, file.extension);
+  for (const Attachment& file : kAttachments) {
+    if (file.print_code.empty() || IsPrinted(ctx.block, file.print_code)) {
+      ListFile(ctx, file.title, file.extension);
+    }
+  }
   ctx.block.StateWordB = kSet;
   return "IYEB";
 }
@@ -140,14 +157,19 @@ void ProofPrinter::PreparePage(Context& ctx) {
 
 void ProofPrinter::ListPage(const Block& block) const {
   const bool skipped = block.LoaderWord != 0;
-  std::string text =
-      ProofLine("== " + block.PrintTextA + " (" + block.FormCode + "), copy " + IntText(copy_) +
-                ", page " + IntText(page_) + (skipped ? ": nothing to print" : ""));
+  std::string fields;
   for (int field = 1; field <= block.FieldText.upper() && !skipped; ++field) {
     const std::string& filled = block.FieldText(field);
-    if (!IsBlank(filled)) text += ProofLine(FormatPicture("#####", Amount(field)) + ": " + filled);
+    if (!IsBlank(filled))
+      fields += ProofLine(FormatPicture("#####", Amount(field)) + ": " + filled);
   }
-  AppendHostFile(proof_file_, text + '\n');
+  // A page whose lines are all amounts gets them from the form printer alone.
+  const std::string_view note =
+      skipped ? ": nothing to print" : (fields.empty() ? ": no field filled" : "");
+  AppendHostFile(proof_file_,
+                 ProofLine("== " + block.PrintTextA + " (" + block.FormCode + "), copy " +
+                           IntText(copy_) + ", page " + IntText(page_) + std::string(note)) +
+                     fields + '\n');
 }
 
 void ProofPrinter::ListFile(Context& ctx, std::string_view title,
