@@ -74,6 +74,12 @@ TEST(ItemizedLists, GoWithTheirOwnPage) {
       {"5884", 1, 1, 0, {{"3800", {12, 13, 14, 15}}}, "3800:13, 3800:14"},
       {"6251", 1, 1, 0, {{"62512", {1}}, {"62511", {2}}}, "62511:2, 62512:1"},
       {"6252A", 1, 1, form::k6252, {{"6252", {3}}}, "6252:3"},
+      {"4868", 1, 1, 0, {{"4868A", {1}}, {"4868", {2}}}, "4868:2, 4868A:1"},
+      {"8283A", 1, 1, 0, {{"82831A", {1}}, {"82831", {2}}, {"82832", {3}}}, "82831:2, 82831A:1"},
+      {"8283B", 1, 1, 0, {{"82831", {1}}, {"82832", {2}}}, "82832:2"},
+      {"8396", 1, 1, 0, {{"8396", {1}}}, "8396:1"},
+      {"4952", 1, 1, 0, {{"4952", {1}}, {"8582", {1}}}, "4952:1"},
+      {"8582", 1, 1, 0, {{"4952", {1}}, {"8582", {1}}}, "8582:1"},
   };
   for (const auto& c : cases) {
     TestReturn ret;
@@ -115,11 +121,21 @@ TEST(ShortForms, FollowTheirAnswers) {
                    .expected = {{4, ""}, {7, ""}, {37, "RPI"}, {39, "C"}, {46, kLeftAlone}}}},
                  kReturn1040NR);
   Check("4952", 1, {{.name = "at risk", .cells = {{"C1035", "125"}}, .expected = {{6, "F6198"}}}});
-  Check("6198", 1,
-        {{.name = "from last year",
-          .cells = {{"A419", "1"}, {"C1124", "5"}, {"C1125", "0"}},
-          .amounts = {{1298, 1}},
-          .expected = {{22, kLeftAlone}, {24, "X"}, {27, "X"}, {31, kLeftAlone}}}});
+  Check(
+      "6198", 1,
+      {{.name = "from last year",
+        .cells = {{"A419", "1"}, {"C1124", "5"}, {"C1125", "0"}},
+        .amounts = {{1298, 1}},
+        .expected = {{22, kLeftAlone}, {24, "X"}, {27, "X"}, {31, kLeftAlone}}},
+       {.name = "from the effective date",
+        .cells = {{"A419", "N"},
+                  {"C1124", "5"},
+                  {"C1125", "6"},
+                  {"C1126", "1"},
+                  {"A418", "Y"},
+                  {"E19", "Mine"}},
+        .amounts = {{1298, 1}},
+        .expected = {{7, FitTo("Mine", 21)}, {22, "X"}, {24, kLeftAlone}, {25, "X"}, {29, "X"}}}});
   Check("8283A", 1,
         {{.name = "third item missing",
           .cells = {{"H71", "Desk"},
@@ -156,6 +172,17 @@ TEST(ShortForms, FollowTheirAnswers) {
                      {33, ""},
                      {35, kLeftAlone},
                      {39, ""}}}});
+}
+
+TEST_F(Loader6, ResearchCreditPage2PrintsOnlyWithACredit) {
+  SetAmounts({{1443, 0.01_amt}});
+  Load("6765", 2);
+  EXPECT_TRUE(TouchedFields().empty());
+  EXPECT_EQ(block.LoaderWord, 0);
+  SetAmounts({{1443, 0}});
+  Load("6765", 2);
+  ExpectFields({{2, kLeftAlone}, {3, ""}, {9, ""}, {10, kLeftAlone}});
+  EXPECT_EQ(block.LoaderWord, kSet);
 }
 
 TEST_F(Loader6, AnOverriddenMinimumTaxKeepsOnlyTheLastTwoFields) {
