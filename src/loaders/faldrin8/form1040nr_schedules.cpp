@@ -1,5 +1,6 @@
 // Form 1040NR, pages 3 to 5: the itemized deductions, the income that is not connected with a U.S.
 // trade or business, and the other information.
+#include "calc/gain_term.h"
 #include "loaders/faldrin8/pages.h"
 #include "loaders/frame/entry_rows.h"
 #include "loaders/statements/deduction_lists.h"
@@ -72,7 +73,8 @@ void ListCapitalGains(Page& page) {
   if (TestSup9(page.ctx(), statement::kNonresidentGains)) return page.ReferToStatement(kFirstField);
   int row = 0;
   for (const ItemRecord& item : ReadItemList(page.ctx(), kGainList)) {
-    if (IsBlankGainItem(item) || IsScheduleDItem(item)) continue;
+    // The statement counts no item without a description or amounts, so none takes a row here.
+    if (IsEmptyGainItem(item) || IsScheduleDItem(item)) continue;
     PutGainOrLossRow(page, kFirstField + row * kFieldsInGainRow, GainRowOf(item));
     if (++row == kNonresidentGainRows) return;
   }

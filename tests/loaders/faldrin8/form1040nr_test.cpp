@@ -26,6 +26,15 @@ auto WithSales(int count) {
   };
 }
 
+// A blank line that a preparer left with a price of 0, ahead of the sales.
+auto WithZeroItemFirst(int sales) {
+  return [=](TestReturn& test) {
+    using namespace gain_item;
+    test.AddItem(kGainList, {{kSalesPrice, "0"}, {kTerm, "N"}});
+    WithSales(sales)(test);
+  };
+}
+
 auto WithIncome(const std::vector<std::string>& descriptions) {
   return [=](TestReturn& test) {
     for (const std::string& description : descriptions) {
@@ -190,6 +199,9 @@ TEST(Form1040NR, Page4) {
                                  {103, "0"},
                                  {130, "100"},
                                  {132, kLeftAlone}}},
+                   {.name = "an item of nothing takes no row",
+                    .prepare = WithZeroItemFirst(5),
+                    .expected = {{97, FitTo("Bond", 14)}, {98, "01/02/90"}, {130, "100"}}},
                    {.name = "six do not",
                     .prepare = WithSales(6),
                     .expected = {{97, kSeeStatement}, {98, kLeftAlone}}},
