@@ -38,7 +38,8 @@ TEST(EarnedIncomeCredit, CountsQualifyingChildren) {
       {"the last slot", {{"E18", "Bo"}, {"A943", "Y"}, {"C18", "010190"}, {"B21", "7"}}, {}, two},
       {"a student who is no dependent",
        {{"E42", "Cy"}, {"C1339", "010174"}, {"A516", "Y"}, {"B25", "12"}}, {}, two},
-      {"no months for one who is no dependent", {{"E41", "Cy"}, {"C1338", "010190"}}, {}, one}});
+      {"no months for one who is no dependent", {{"E41", "Cy"}, {"C1338", "010190"}}, {}, one},
+      {"one who is no dependent, born this year", {{"E41", "Cy"}, {"C1338", "010595"}}, {}, two}});
 }
 
 TEST(EarnedIncomeCredit, WithoutChildren) {

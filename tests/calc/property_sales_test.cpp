@@ -104,6 +104,12 @@ TEST_F(Form4797, StockLossesBeyondTheLimitBecomeCapitalLosses) {
   block.FilingStatus = kMarriedJoint;
   Calc4797(ctx);
   ExpectAmounts({{1033, 80'000}, {3450, 0}, {3451, 0}, {3452, 0}});
+
+  // A long-term loss alone keeps the whole excess.
+  block.FilingStatus = kSingle;
+  SetRows(block, {{"44", "010190", "060195", "0", "", "80000"}, {}, {}});
+  Calc4797(ctx);
+  ExpectAmounts({{1033, 50'000}, {3450, -30'000}, {3451, 0}, {3452, 30'000}});
 }
 
 TEST_F(Form4797, PriorLossesTurnTheNetGainIntoOrdinaryIncome) {

@@ -19,6 +19,7 @@ TEST(TaxRatesTest, TheTaxOf1995) {
       {kSingle, 30'000, 5'372, kTaxTable},               // 3,502.50 + 6,675 x 28%
       {kMarriedJoint, 99'999, 23'095, kTaxTable},        // 21,320 + 5,725 x 31%
       {kMarriedSeparate, 50'000, 11'559, kTaxTable},     // 10,660 + 2,900 x 31%
+      {kMarriedSeparate, 19'000, 2'854, kTaxTable},      // 19,025 x 15%, below 19,500
       {kSingle, 100'000, 26'268, kScheduleX},            // 12,798.50 + 43,450 x 31%
       {kSingle, 99'999.60_amt, 26'276, kScheduleX},      // 12,798.50 + 43,475 x 31%
       {kSingle, 300'000, 98'937, kScheduleX},            // 81,710.50 + 43,500 x 39.6%
