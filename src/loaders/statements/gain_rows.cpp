@@ -1,6 +1,7 @@
 #include "loaders/statements/gain_rows.h"
 
 #include "calc/gain_lines.h"
+#include "calc/gain_term.h"
 #include "calc/property_sale.h"
 #include "calc/schedule_d.h"
 #include "platform/number_text.h"
@@ -65,11 +66,6 @@ GainRow GainRowOf(const ItemRecord& item) {
           .cost = item[gain_item::kCost]};
 }
 
-bool IsBlankGainItem(const ItemRecord& item) {
-  return IsBlank(item[gain_item::kDescription] + item[gain_item::kSalesPrice] +
-                 item[gain_item::kCost]);
-}
-
 int GainRows::size() const {
   return static_cast<int>(items.size() + stock_gains.size() + adjustments.size());
 }
@@ -81,7 +77,7 @@ ScheduleDRows ScheduleDRowsOf(const Block& ret, const std::vector<ItemRecord>& i
     return ++count <= kGainRowsOnPage1 ? rows.page1 : rows.continuation;
   };
   for (const ItemRecord& item : items) {
-    if (IsBlankGainItem(item) || !IsScheduleDItem(item) || GainItemTerm(item) != term) continue;
+    if (IsEmptyGainItem(item) || !IsScheduleDItem(item) || GainItemTerm(item) != term) continue;
     const GainRow row = GainRowOf(item);
     // A description without amounts runs on into the next row, so it does not end page 1.
     if (count == kGainRowsOnPage1 - 1 && IsBlank(row.price + row.cost)) ++count;

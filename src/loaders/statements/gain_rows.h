@@ -19,9 +19,6 @@ struct GainRow {
 };
 GainRow GainRowOf(const ItemRecord& item);
 
-// Neither a description nor a sales price nor a cost was typed.
-bool IsBlankGainItem(const ItemRecord& item);
-
 // An amount that stands alone in the loss column. The form and the statement each have their own
 // wording and sign for it.
 struct GainAdjustment {

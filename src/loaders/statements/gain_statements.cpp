@@ -117,11 +117,8 @@ bool TestScheduleDGains(Context& ctx, int number, Term term) {
                       rows.continuation.size() > kGainRowsOnPage2;
   return WriteStatementIf(needed, ctx, number, [&](Statement& out) {
     GainTable table(out, term == Term::kShort ? kShortTermTitle : kLongTermTitle);
-    int count = 0;
-    for (const ItemRecord& item : items) {
-      if (IsEmptyGainItem(item) || !IsScheduleDItem(item) || GainItemTerm(item) != term) continue;
-      if (++count > kGainRowsOnPage1) table.AddItem(GainRowOf(item));
-    }
+    // The items that page 1 has no row for, the same ones that page 2 would show.
+    for (const GainRow& row : rows.continuation.items) table.AddItem(row);
     for (const GainRow& row : StockGainsToList(amounts, numbers, rows)) table.AddStockGain(row);
     for (const GainAdjustment& row : GainAdjustments(ctx.block, term)) table.AddAdjustment(row);
     table.WriteTotals();

@@ -1,3 +1,4 @@
+#include "loaders/statements/gain_rows.h"
 #include "loaders/statements/gain_statements.h"
 #include "loaders/statements/need_tests.h"
 #include "platform/number_text.h"
@@ -244,6 +245,25 @@ TEST_F(ScheduleStatementText, GainsFromTheFourthItemOnAndVariousDatesAreShortTer
                   "                                   --------- --------- --------- ---------",
                   "TOTALS                                 1,600     1,300       150       500",
                   "                                   ========= ========= ========= ========="));
+}
+
+// An item of nothing takes no row, and an item that page 1 has no room for is in the statement,
+// a description without amounts among them.
+TEST_F(ScheduleStatementText, GainsOnPage1AndInTheStatementAreEachItemOnce) {
+  AddSale(*this, {"", "0", ""});
+  for (const char* name : {"A", "B"}) AddSale(*this, {name, "10", "5"});
+  AddSale(*this, {"Note", "", ""});
+  for (const char* name : {"C", "D"}) AddSale(*this, {name, "10", "5"});
+  SetAmounts({{266, 16}});
+  const ScheduleDRows rows = ScheduleDRowsOf(block, ReadItemList(ctx, kGainList), Term::kShort);
+  std::vector<std::string> page1;
+  for (const GainRow& row : rows.page1.items) page1.push_back(TrimRight(row.description));
+  EXPECT_THAT(page1, ElementsAre("A", "B"));
+  ASSERT_TRUE(TestSup5(ctx, 33));
+  const Lines lines = StatementLines();
+  const Lines items(lines.begin() + 5, lines.begin() + 8);
+  EXPECT_THAT(items, ElementsAre(testing::StartsWith("Note "), testing::StartsWith("C "),
+                                 testing::StartsWith("D ")));
 }
 
 TEST_F(ScheduleStatementText, GainsDoNotRepeatTheStockSalesOfPage1) {
