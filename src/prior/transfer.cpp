@@ -115,8 +115,6 @@ class Transfer {
     RunTransfer();
     if (transferred_.empty()) return Stage::kFinishBatch;
 
-    // Whoever opens that directory next rebuilds its list.
-    ctx_.disk.DeleteFile(ClientListPath(folders_.destination, block_.TaxYear));
     ctx_.console.RestoreScreen(selection_image_);
     return WantsReport(ctx_.console, block_.ReverseAttr) ? Stage::kReport : Stage::kFinishBatch;
   }
@@ -137,9 +135,21 @@ class Transfer {
     screens_.ShowConversion();
     FixLine(ctx_);
     disk.WriteFile(name_file, NameFileText(list_));
-    transferred_ = ConvertMarked();
+    try {
+      transferred_ = ConvertMarked();
+      if (!transferred_.empty()) ForgetDestinationList();
+    } catch (...) {
+      // The clients converted so far stay, so the list no longer shows the directory.
+      disk.Succeeds([&] { ForgetDestinationList(); });
+      throw;
+    }
     disk.DeleteFile(progress_file);
     disk.DeleteFile(name_file);
+  }
+
+  // Whoever opens that directory next rebuilds its list.
+  void ForgetDestinationList() {
+    ctx_.disk.DeleteFile(ClientListPath(folders_.destination, block_.TaxYear));
   }
 
   // Gives the clients that arrived: none that was skipped, missing or of an unknown return type.

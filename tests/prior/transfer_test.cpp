@@ -150,6 +150,11 @@ int TransferFailingAt(int failing, const std::string& answer) {
                       run.FilesOf(std::string(run.kDestination) + "5000110I.*")};
   };
   const auto before = others();
+  const auto transferred = [&] {
+    return std::array{run.FilesOf(std::string(run.kDestination) + "5000011I*"),
+                      run.FilesOf(std::string(run.kDestination) + "5000022I*")};
+  };
+  const auto not_yet_transferred = transferred();
   int changes = 0;
   run.disk.set_change_hook([&](const std::string& path) {
     if (++changes != failing) return;
@@ -164,6 +169,10 @@ int TransferFailingAt(int failing, const std::string& answer) {
   EXPECT_EQ(run.TimesShown(kReportQuestion), 0);
   EXPECT_THAT(ending, HasSubstr(answer == "Esc" ? "MAIN" : "C:\\TAX94\\DATA"));
   EXPECT_THAT(ending, Not(HasSubstr("ADAMS")));
+  if (transferred() != not_yet_transferred) {
+    EXPECT_FALSE(run.disk.FileExists(std::string(run.kDestination) + "CLIST.95"))
+        << "a list that no longer shows the directory";
+  }
   return changes;
 }
 
