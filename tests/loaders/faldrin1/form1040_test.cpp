@@ -116,6 +116,14 @@ TEST(Form1040, FilersAndDependents) {
           {.name = "six fit",
            .cells = Children(6),
            .expected = {{41, "Kid4 Roe"}, {45, "Kid5 Roe"}, {50, "Kid6 Roe"}}},
+          {.name = "seven with one typed after a blank count as six and the first six show",
+           .cells =
+               [] {
+                 Cells cells = Children(7);
+                 cells["E4"] = " Kid1";
+                 return cells;
+               }(),
+           .expected = {{27, "Kid1 Roe"}, {50, "Kid6 Roe"}, {53, "12"}}},
           {.name = "seven do not",
            .cells = Children(7),
            .expected = {{27, kSeeStatement}, {28, kLeftAlone}}},
