@@ -83,6 +83,21 @@ TEST_F(StatementOutputTest, ARepeatableFormListsOnlyItsOwnCopy) {
   EXPECT_THAT(ChannelText(), testing::Contains(testing::StartsWith("Second business")));
 }
 
+TEST_F(StatementOutputTest, AStatesItemsComeFromItsOwnFileAndGoToTheStateListChannel) {
+  AddLineItem(150, "11", "State item", "70");
+  const ItemListFiles federal = FederalListFiles(block.ClientBasePath);
+  const ItemListFiles state = StateListFiles(block.ClientBasePath, "IL");
+  disk.WriteFile(state.items, disk.ReadFile(federal.items));
+  disk.WriteFile(state.index, disk.ReadFile(federal.index));
+  AddLineItem(150, "11", "Federal item", "5");
+  block.StateCode = "IL";
+  SuppList(ctx, "SCHA1");
+  EXPECT_THAT(StatementLines(kStateListChannel), testing::Contains(FitTo("State item", 72) + "70"));
+  EXPECT_THAT(ChannelText(kStateListChannel),
+              testing::Not(testing::Contains(testing::StartsWith("Federal item"))));
+  EXPECT_THAT(ChannelText(), IsEmpty());
+}
+
 TEST_F(StatementOutputTest, AWildLinkOrACycleIsAnErrorAndTheFileStaysAsItWas) {
   AddItem(kGainList, {});
   AddItem(kGainList, {});

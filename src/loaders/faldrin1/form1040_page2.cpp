@@ -40,7 +40,7 @@ void FillCredits(Page& page, const Block& ret) {
   page.PutIf(AmtLimitsMortgageCredit(ret), 32, "AMT");
   if (ret.Amounts(kSpecifiedCredits) != 0)
     NameCreditForms(page, ret, {.box = 35, .form_numbers = 36});
-  WriteInOtherCredits(page, ret, 38);
+  WriteInOtherCredits(page, ret, 38, K1FuelBeside::kAnyAmount);
 }
 
 // Line 47: the religious exemptions from the self-employment tax.

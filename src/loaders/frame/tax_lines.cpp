@@ -126,7 +126,7 @@ void NameCreditForms(Page& page, const Block& ret, SpecifiedCreditFields fields)
   }
 }
 
-void WriteInOtherCredits(Page& page, const Block& ret, int field) {
+void WriteInOtherCredits(Page& page, const Block& ret, int field, K1FuelBeside k1_fuel_beside) {
   if (TestSup2(page.ctx(), statement::kOtherCredits)) return page.ReferToStatement(field);
 
   const Amount fuel = AmountOf(ret.C(kFuelCreditCell));
@@ -137,7 +137,7 @@ void WriteInOtherCredits(Page& page, const Block& ret, int field) {
     page.WriteIn(field, {"Orphan Drug Credit", orphan_drug}, kOtherCreditsWidth);
   } else if (fuel <= 0) {
     page.WriteIn(field, {"FNS from K1's", k1_fuel}, kOtherCreditsWidth);
-  } else if (RoundsToNonZero(k1_fuel)) {
+  } else if (k1_fuel_beside == K1FuelBeside::kAnyAmount ? k1_fuel != 0 : RoundsToNonZero(k1_fuel)) {
     page.Put(field, AmtLine("FNS", fuel, 10) + "; " + AmtLine("FNS-K1's", k1_fuel, 15));
   } else {
     page.WriteIn(field, {"FNS", fuel}, kOtherCreditsWidth);

@@ -30,8 +30,12 @@ struct SpecifiedCreditFields {
 };
 void NameCreditForms(Page& page, const Block& ret, SpecifiedCreditFields fields);
 
-// The nonconventional fuel and orphan drug credits, or the reference to their statement.
-void WriteInOtherCredits(Page& page, const Block& ret, int field);
+// The nonconventional fuel and orphan drug credits, or the reference to their statement. Beside
+// the filer's own fuel credit, Form 1040 names any from Schedules K-1; Form 1040NR only one that
+// comes to a whole dollar.
+enum class K1FuelBeside { kAnyAmount, kWholeDollars };
+void WriteInOtherCredits(Page& page, const Block& ret, int field,
+                         K1FuelBeside k1_fuel_beside = K1FuelBeside::kWholeDollars);
 
 struct RecaptureFields {
   int form_4255, form_8611, form_8828, electric_vehicle;

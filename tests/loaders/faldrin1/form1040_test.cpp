@@ -116,6 +116,14 @@ TEST(Form1040, FilersAndDependents) {
           {.name = "six fit",
            .cells = Children(6),
            .expected = {{41, "Kid4 Roe"}, {45, "Kid5 Roe"}, {50, "Kid6 Roe"}}},
+          {.name = "seven with one typed after a blank count as six and the first six show",
+           .cells =
+               [] {
+                 Cells cells = Children(7);
+                 cells["E4"] = " Kid1";
+                 return cells;
+               }(),
+           .expected = {{27, "Kid1 Roe"}, {50, "Kid6 Roe"}, {53, "12"}}},
           {.name = "seven do not",
            .cells = Children(7),
            .expected = {{27, kSeeStatement}, {28, kLeftAlone}}},
@@ -303,6 +311,10 @@ TEST(Form1040, TaxCreditsAndPayments) {
            .cells = {{"C156", "40"}},
            .amounts = {{1448, 25}},
            .expected = {{38, "FNS     40; FNS-K1's     25"}}},
+          {.name = "a part of a dollar from K-1s is still named",
+           .cells = {{"C156", "40"}},
+           .amounts = {{1448, 0.25_amt}},
+           .expected = {{38, "FNS     40; " + FitTo("FNS-K1's", 15)}}},
           {.name = "orphan drugs",
            .cells = {{"C156", "-4"}},
            .amounts = {{1376, 25}},

@@ -40,6 +40,24 @@ TEST_F(Form1040ASchedules, Schedule1HasNoK1Lines) {
                                       {69, "-10"}}));
 }
 
+// The buyer's address and number take the line below a seller-financed mortgage.
+TEST_F(Form1040ASchedules, Schedule1ListsASellerFinancedMortgageFirst) {
+  AddInterest(*this, "Bank", "10");
+  AddSellerFinanced(*this, "Buyer", "1000");
+  SetAmounts({{185, 1010}, {187, 5}, {188, 3}});
+  EXPECT_EQ(Load("A1"), (TextsByField{{3, "Buyer SFM"},
+                                      {4, "1000"},
+                                      {5, "12 Elm St; 123-45-6789"},
+                                      {9, "Bank"},
+                                      {10, "10"},
+                                      {25, "SubTotal"},
+                                      {26, "1018"},
+                                      {29, "Less: Nominee Distributions"},
+                                      {30, "-5"},
+                                      {31, "Less: Tax-Exempt Interest"},
+                                      {32, "-3"}}));
+}
+
 TEST_F(Form1040ASchedules, Schedule1WithItsPayersAttached) {
   for (int n = 0; n < 10; ++n) AddInterest(*this, "Bank", "10");
   SetAmounts({{185, 90}, {187, 10}, {205, 3}, {204, 500}, {3899, 11}, {3897, 30}});
