@@ -184,8 +184,7 @@ Amount DirectAllocation::Business(const Activity& row, Amount current) {
   const Amount net = current - row.prior[kOwnSchedule];
   if (row.passive && HasLoss(row, current)) return Cover(row, WithinLossLimit(row, net));
   const bool ignores_prior = pass_.IsAmt() || (!row.passive && row.form == form::kScheduleF);
-  // The amount at risk limits a nonpassive loss whether or not Form 8582 is needed.
-  return WithinLossLimit(row, ignores_prior ? current : net);
+  return ignores_prior ? current : net;
 }
 
 // The loss keeps its sign when one fund covers it, and is positive otherwise.
