@@ -159,7 +159,6 @@ DeprSchedules::DeprSchedules(Context& ctx)
   AssetFile file(ctx.disk, ctx.block.DeprFileName);
   for (int number = 1, count = file.count(); number <= count; ++number) {
     records_.push_back(file.Read(number));
-    numbers_by_key_[records_.back()[asset::kKey]].push_back(number);
   }
 }
 
@@ -184,12 +183,15 @@ std::vector<ScheduledAsset> DeprSchedules::Depreciate(ActivityKey activity) {
   const DeprYear year{.prior_end = ret.PriorYearEnd.str(), .end = ret.CurrentYearEnd.str()};
   const int first_day = DateToDay(ret.YearDateA), last_day = DateToDay(ret.CurrentYearEnd);
   std::vector<ScheduledAsset> assets;
-  for (const int number : numbers_by_key_[activity.Bytes()]) {
+  const std::string key = activity.Bytes();
+  // The progress counts every asset of the file, whichever activity it belongs to.
+  for (int number = 1; number <= std::ssize(records_); ++number) {
     if (ShowsProgress()) {
       FixLine(ctx_);
-      ShowAssetNumber(ctx_, " Processing Asset", number);
+      ShowAssetNumber(ctx_, " Processing Asset ", number);
     }
     const AssetRecord& record = records_[number - 1];
+    if (record[asset::kKey] != key) continue;
     const Asset asset = Asset::Of(record);
     const int service = DateToDay(asset.service_date);
     assets.push_back(

@@ -2,7 +2,6 @@
 // has room for, and the comparisons with the minimum-tax and state books.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +32,6 @@ class DeprSchedules {
   AcrsTable table_;
   bool has_file_;
   std::vector<AssetRecord> records_;
-  std::map<std::string, std::vector<int>> numbers_by_key_;
 };
 
 }  // namespace tax95

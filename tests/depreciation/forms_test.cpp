@@ -47,6 +47,28 @@ TEST_F(FormsTest, Form4797PlacesEachSaleInItsPart) {
   // clang-format on
 }
 
+// Without the detail file no sale is known to belong to Part III, nor to be short-term by its code.
+TEST_F(FormsTest, Form4797WithoutItsDetailFileGoesByDatesAlone) {
+  AddSale("45", "010190", "900", "500", "1000");
+  AddSale("31", "010195", "700", "0", "800");
+  LoadPage(Loader5Main, "4797A", 1);
+  EXPECT_EQ(TouchedFields(), (TextsByField{{4, Row(1)},
+                                           {5, "01/01/90"},
+                                           {6, "06/01/95"},
+                                           {7, "900    "},
+                                           {8, "500"},
+                                           {9, "1000   "},
+                                           {11, "400"},
+                                           {60, ""},
+                                           {62, Row(2)},
+                                           {63, "01/01/95"},
+                                           {64, "06/01/95"},
+                                           {65, "700    "},
+                                           {66, "0"},
+                                           {67, "800    "},
+                                           {68, "100"}}));
+}
+
 TEST_F(FormsTest, AnInstallmentLineSendsSixOrdinarySalesToTheStatement) {
   for (int n = 0; n < 6; ++n) AddSale("", "010195", "300", "", "100");
   SetAmounts({{1033, 5}, {1034, 1200}, {1373, 40}});

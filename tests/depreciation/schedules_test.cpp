@@ -1,3 +1,5 @@
+#include "depreciation/schedules.h"
+
 #include <algorithm>
 
 #include "depreciation/assets.h"
@@ -154,6 +156,35 @@ TEST_F(SchedulesTest, AGroupMayHoldMoreThanAThousandAssets) {
   EXPECT_THAT(
       lines,
       Contains("Current Year Totals              1001000                         0  200200"));
+}
+
+// What the status line shows each time the screen is brought up to date.
+class StatusRecorder : public ScriptedConsole {
+ public:
+  void Refresh() override { shown.push_back(RowText(24)); }
+  Lines shown;
+};
+
+TEST_F(SchedulesTest, AFileOfMoreThan100AssetsShowsTheProgress) {
+  const auto progress = [&] {
+    StatusRecorder status;
+    Context recorded{block, disk, status, clock};
+    DeprSchedules(recorded).WriteActivity({'A', 0}, "Schedule A");
+    return status.shown;
+  };
+  AddCopies(99, MakeAsset("N", "030595", {"1000", "1", "5"}));
+  AddAsset(
+      MakeAsset("N", "030595", {"1000", "1", "5"}).Set(asset::kKey, ActivityKey{'A', 1}.Bytes()));
+  EXPECT_THAT(progress(), ElementsAre(HasSubstr(" Generating Schedules ")));
+  AddAsset(
+      MakeAsset("N", "030595", {"1000", "1", "5"}).Set(asset::kKey, ActivityKey{'A', 1}.Bytes()));
+  const Lines shown = progress();
+  EXPECT_THAT(
+      shown, IsSupersetOf({HasSubstr(" Processing Asset  1 "), HasSubstr(" Processing Asset  101 "),
+                           HasSubstr(" Producing Report "),
+                           HasSubstr(" Printing asset 99 to Asset Listing "),
+                           HasSubstr(" Printing asset 99 to State Depr. Report ")}));
+  EXPECT_THAT(shown.back(), HasSubstr(" Generating Schedules "));
 }
 
 TEST_F(SchedulesTest, EveryActivityWithDepreciationIsRun) {
