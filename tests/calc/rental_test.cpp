@@ -74,5 +74,15 @@ TEST(Rental, Amounts) {
   }
 }
 
+// The depreciation of the record goes back into its field as an amount, from the left.
+TEST(Rental, DepreciationIsRewrittenFromTheLeft) {
+  for (const auto& [typed, rewritten] : {std::pair{"  300", "300    "}, {"300.5", "300.5  "}}) {
+    TestReturn ret;
+    ret.Set({{"C541", typed}});
+    SchEPropertyAmounts(ret.block, 1);
+    EXPECT_EQ(ret.block.C(541), rewritten) << typed;
+  }
+}
+
 }  // namespace
 }  // namespace tax95
