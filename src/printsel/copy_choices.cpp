@@ -81,8 +81,9 @@ Texts ActivityNames(Context& ctx) {
 // Copy k prints the k-th event of its section, whether or not the event has a description.
 Texts CasualtyNames(const Block& block, const PrintListEntry& entry) {
   Texts names;
-  for (const int event : CasualtiesOf(block, entry))
+  for (const int event : CasualtiesOf(block, entry)) {
     names.push_back(block.G(kCasualtyNames + event));
+  }
   return names;
 }
 
