@@ -42,14 +42,15 @@ Texts NumberedLines(const Block& block, const PrintListEntry& entry) {
   return lines;
 }
 
+// Each copy is named by the record it prints. An installment sale whose record is empty has no
+// copy, so the sales are not simply named in the order of their flags.
 Texts RecordNames(Context& ctx, const FormMasterRow& row, int copies) {
   ctx.block.StateFormKind = kNameField;
   FormRecords records(ctx, row.InputFormIdx, {.to_arrays = false});
   if (!records.exists()) return {};
-  const bool sales = row.InputFormIdx == form::k6252For4797;
   Texts names;
-  for (const int n : sales ? InstallmentSales(ctx.block) : Steps(1, copies)) {
-    records.Load(sales ? n : RecordOfCopy(ctx.block, row, n));
+  for (const int copy : Steps(1, copies)) {
+    records.Load(RecordOfCopy(ctx.block, row, copy));
     names.push_back(records.Field(kNameField));
   }
   return names;
@@ -77,11 +78,11 @@ Texts ActivityNames(Context& ctx) {
   return names;
 }
 
+// Copy k prints the k-th event of its section, whether or not the event has a description.
 Texts CasualtyNames(const Block& block, const PrintListEntry& entry) {
   Texts names;
   for (const int event : CasualtiesOf(block, entry)) {
-    const std::string& name = block.G(kCasualtyNames + event);
-    if (!IsBlank(name)) names.push_back(name);
+    names.push_back(block.G(kCasualtyNames + event));
   }
   return names;
 }
@@ -110,9 +111,8 @@ Texts LabelledBySlot(Context& ctx, const PrintListEntry& entry, Texts lines) {
       return Labelled(lines, ActivityNames(ctx));
     case slot::k4684Personal:
     case slot::k4684Business: {
-      const Texts names = CasualtyNames(block, entry);
-      lines.resize(std::min<std::size_t>(names.size(), entry.Copies));
-      return Labelled(lines, names);
+      lines.resize(std::min<std::size_t>(lines.size(), entry.Copies));
+      return Labelled(lines, CasualtyNames(block, entry));
     }
     default:
       return lines;

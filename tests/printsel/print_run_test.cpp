@@ -63,6 +63,18 @@ TEST_F(PrintRun, OnlyLaterSetsReuseASavedSelection) {
   EXPECT_EQ(disk.FileList("FDPRINT*.1").size(), 0);
 }
 
+TEST_F(PrintRun, WithoutStatesTheRunGoesOnAtOnce) {
+  control().StateChoice = "S";
+  EXPECT_EQ(Print({"Space", "F10"}), "IYEB") << "no state is waited for";
+  EXPECT_EQ(control().RunPass, 2);
+  EXPECT_EQ(Print({"2"}), "TIBROLAN");
+  EXPECT_EQ(Listed(), "1040");
+
+  PrintJob nothing;
+  nothing.control().FedChoice = "N";
+  EXPECT_EQ(nothing.Print({"2"}), "BATCH") << "only the destination is asked";
+}
+
 TEST_F(PrintRun, PlannerPrintOutsFollowOneAnother) {
   control().FedChoice = "N";
   control().PlannerChoice = "A";

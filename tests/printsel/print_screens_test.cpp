@@ -74,8 +74,14 @@ TEST_F(PrintScreensTest, CopyListAndItsHintAreDrawnOverTheForms) {
 }
 
 TEST_F(PrintScreensTest, CopiesAreLabelledByWhatTheyPrint) {
-  GiveMaster({{"EB", 2, 2}, {"4562", 4}, {"NOTES", 9}, {"4797B", 11}, {"4684B", 17, 21}});
+  GiveMaster({{"EB", 2, 2},
+              {"4562", 4},
+              {"NOTES", 9},
+              {"4797B", 11},
+              {"6252 47", 6, form::k6252For4797},
+              {"4684B", 17, 21}});
   AddNamedRecords(form::kScheduleE, Strings(4, "house"));
+  AddNamedRecords(form::k6252For4797, {"barn", "", "lot", "shed"});
   AddNamedRecords(form::k4684, Strings(3, "event"));
   AddForm(form::kScheduleC, "C1348", {{""}, {"50"}});
   block.DeprDataFile = "DEPR.DP3";
@@ -83,15 +89,18 @@ TEST_F(PrintScreensTest, CopiesAreLabelledByWhatTheyPrint) {
   disk.WriteFile("DEPR.DP3", ActivityKey{'C', 2}.Bytes() + ActivityKey{'A', 0}.Bytes());
   SetAmounts({{3401, 1}, {444, 5}});
   Set({{"G91", "Call"}, {"G95", "Write"}, {"A1154", "B"}, {"A1156", "B"}, {"G104", "Theft"}});
+  // The second sale is flagged but empty, so it has no copy; the first event has no description.
+  Set({{"A304", "I"}, {"A305", "I"}, {"A306", "I"}});
   const CandidateList candidates = LoadFormMaster(ctx);
   Strings lines;
   for (int n = 1; n <= candidates.upper(); ++n) {
     for (const std::string& line : CopyChoices(ctx, candidates(n))) lines.push_back(TrimText(line));
   }
-  EXPECT_THAT(lines, ElementsAre("Copy # 1 -", "Copy # 2 -", "Copy # 1 - Schedule C #2",
-                                 "Copy # 2 - Schedule A", "Note #1 - Call", "Note #2 - Write",
-                                 "Copy # 1 - Properties 1 thru 4", "Copy # 2 - Property 5",
-                                 "Copy # 1 - Theft"));
+  EXPECT_THAT(lines,
+              ElementsAre("Copy # 1 -", "Copy # 2 -", "Copy # 1 - Schedule C #2",
+                          "Copy # 2 - Schedule A", "Note #1 - Call", "Note #2 - Write",
+                          "Copy # 1 - Properties 1 thru 4", "Copy # 2 - Property 5",
+                          "Copy # 1 - lot", "Copy # 2 - shed", "Copy # 1 -", "Copy # 2 - Theft"));
 }
 
 TEST_F(PrintScreensTest, AMissingScreenIsReportedAndTheListStillWorks) {
