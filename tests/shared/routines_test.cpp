@@ -36,15 +36,21 @@ TEST(FormattingTest, ColumnsAndSeparators) {
       {PadRight("12345", 3), "123"},
       {PadRight(" 7 ", 4, '.'), " 7.."},
       {PadRight("ab ", 0), "ab "},
+      {PadLeft("   ", 5, '0'), "00000"},
+      {PadRight("", 5, '.'), "....."},
       {InDash("123456789  ", 's'), "123-45-6789"},
       {InDash("123456789", 'E'), "12-3456789"},
       {InDash("5551234567", 'P'), "(555)123-4567"},
       {InDash("15551234567", 'P'), "15551234567"},
       {InDash("627041234", 'Z'), "62704-1234"},
+      {InDash("62704", 'z'), "62704"},
+      {InDash("03151995", 'D'), "03/15/19"},
       {InDash("031595 ", 'D'), "03/15/95"},
       {InDash("12-345", 'S'), "12-345"},
       {InDash("NRA ", 'S'), "NRA"},
       {StripZer("0105"), "105"},
+      {StripZer("000"), ""},
+      {StripZer(" 01"), " 01"},
       {AmtLine(" Interest ", "1234.5", 16), "Interest   1,235"},
       {AmtLine("Long description", -20, 8), "Long -20"},
       {AmtLine("Nothing", "", 9), "Nothing  "},
@@ -76,6 +82,9 @@ TEST(AddressTest, TheLineShortensPartByPart) {
   for (const auto& [limit, line] : cases) {
     EXPECT_EQ(CszLimit("Springfield ", "IL", "627041234", limit), line);
   }
+  EXPECT_EQ(Csz("", "IL", "62704"), ", IL  62704");
+  EXPECT_EQ(Csz("Springfield", " ", "62704"), "Springfield  62704");
+  EXPECT_EQ(Csz(" ", "", ""), "");
   EXPECT_TRUE(StateOK("NYC"));
   EXPECT_TRUE(StateOK("  "));
   for (const char* code : {"ny", "N", "K,", "ZZ"}) EXPECT_FALSE(StateOK(code)) << code;
@@ -85,6 +94,15 @@ TEST(DateTest, EveryDayOfTheCenturyComesBack) {
   for (int day = DateToDay("010100"); day <= DateToDay("123199"); ++day) {
     ASSERT_EQ(DateToDay(DayToDate(day)), day);
   }
+  // Recovery periods run past 1999, where only the four-digit form can be read back.
+  for (int day = DateToDay("010100"); day <= DateToDay("02/28/2100"); ++day) {
+    const Mdy date = DayToMdy(day);
+    const std::string text = PadLeft(std::to_string(date.month), 2, '0') + "/" +
+                             PadLeft(std::to_string(date.day), 2, '0') + "/" +
+                             std::to_string(date.year);
+    ASSERT_EQ(DateToDay(text), day) << text;
+  }
+  EXPECT_EQ(DateToDay("02/28/2100") - DateToDay("03/01/1900"), 73'048);
   EXPECT_EQ(DateToDay("123199") - DateToDay("010100"), 36'524);
   EXPECT_EQ(DateToDay("12/31/1995") - DateToDay("010195"), 364);
   EXPECT_EQ(DateToDay("1195"), DateToDay("121194"));
@@ -105,8 +123,12 @@ TEST(DateTest, ValidityAgeAndNames) {
   EXPECT_EQ(WeekDayName(DateToDay("010195")), "Sunday   ");
   EXPECT_EQ(WeekDay(DateToDay("123194")), 7);
   EXPECT_EQ(MonDayYear(DateToDay("090595")), "Sep 05, 1995");
-  EXPECT_EQ(FormatDate(DateToDay("010595"), "yyyy-mm-dd"), "1-5-1995");
-  EXPECT_EQ(FormatDate(DateToDay("010595"), ""), "1/5/95");
+  const std::pair<const char*, const char*> pictures[] = {
+      {"yyyy-mm-dd", "1-5-1995"}, {"", "1/5/95"}, {"Y", "05"}, {"mm.yy", "1.95"}, {"DD", "5"}};
+  for (const auto& [picture, text] : pictures) {
+    EXPECT_EQ(FormatDate(DateToDay("010595"), picture), text) << picture;
+  }
+  EXPECT_EQ(FormatDate(DateToDay("12/31/2000"), "MM/DD/YY"), "12/31/100");
 }
 
 }  // namespace
