@@ -8,6 +8,7 @@
 #include "host/host_files.h"
 #include "host/open_client.h"
 #include "host/run_program.h"
+#include "platform/clock.h"
 #include "platform/scripted_console.h"
 
 namespace tax95 {
@@ -87,6 +88,8 @@ std::string StartingBlock(const LaunchOptions& options, const RunState& state) {
   const auto merge = [&](const std::string& path) {
     ReadBlockText(ReadHostFile(path), path, block, open_files);
   };
+  // The main menu would give the programs today's date for their report headers.
+  block.StatusText = SystemClock().ShortDateText();
   if (disk.FileExists(kInstallationBlock)) merge(disk.HostPath(kInstallationBlock));
   if (!options.client.empty()) OpenClient(block, disk, options.client);
   for (const std::string& path : options.block_files) merge(path);
