@@ -200,6 +200,19 @@ TEST_F(Loader2, ScheduleBWithItsPayersAttached) {
                                         {71, "X"}}));
 }
 
+// Exempt-interest dividends of cents still leave the nominee line its place.
+TEST_F(Loader2, ScheduleBWithItsDividendsAttachedTakesOffBothAmounts) {
+  SetAmounts({{204, 500}, {3899, 11}, {3896, Amount::FromUnits(3000)}, {3897, 30}});
+  EXPECT_EQ(Load("SCHB"), (TextsByField{{34, "See Attached Schedule"},
+                                        {35, "500"},
+                                        {56, "Less: Exempt-Interest Dividends"},
+                                        {57, "-.3"},
+                                        {58, "Less: Nominee Distributions"},
+                                        {59, "-30"},
+                                        {68, "X"},
+                                        {71, "X"}}));
+}
+
 TEST_F(Loader2, ScheduleCOfAPassiveLoss) {
   Set({{"A786", "J"},
        {"A792", "O"},
