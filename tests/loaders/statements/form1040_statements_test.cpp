@@ -52,9 +52,13 @@ TEST(Form1040NeedTests, CompareTheCountWithTheRoomOfTheForm) {
       {3, kReturn1040, {{"C1366", "1"}}, {}, true},
       {4, kReturn1040, {{"C131", "1"}, {"C140", "1"}}, {{1525, 9}}, false},
       {4, kReturn1040NR, {{"C131", "1"}, {"C140", "1"}}, {}, true},
-      {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}, {"C132", "1"}}, {}, false},
+      // A loss that page 1 writes takes room, allowed or not, and so does one from Schedules K-1
+      // that is smaller than the loss entered.
+      {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}, {"C132", "1"}}, {}, true},
+      {4, kReturn1040, {{"C130", "0"}, {"C131", "1"}, {"C132", "1"}}, {}, false},
       {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}}, {{4295, 5}}, false},
       {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}}, {{4295, 6}}, true},
+      {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}}, {{4295, 4}}, true},
       {5, kReturn1040, {{"C148", "1"}}, {}, false},
       {6, kReturn1040A, {}, {{76, 1}}, false},
       {6, kReturn1040A, {}, {{76, 1}, {77, 1}}, true},
