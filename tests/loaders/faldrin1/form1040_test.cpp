@@ -116,14 +116,22 @@ TEST(Form1040, FilersAndDependents) {
           {.name = "six fit",
            .cells = Children(6),
            .expected = {{41, "Kid4 Roe"}, {45, "Kid5 Roe"}, {50, "Kid6 Roe"}}},
-          {.name = "seven with one typed after a blank count as six and the first six show",
+          {.name = "one typed after a blank is listed and takes room",
+           .cells =
+               [] {
+                 Cells cells = Children(6);
+                 cells["E4"] = " Kid1";
+                 return cells;
+               }(),
+           .expected = {{27, "Kid1 Roe"}, {50, "Kid6 Roe"}, {53, "12"}}},
+          {.name = "seven with one typed after a blank do not fit",
            .cells =
                [] {
                  Cells cells = Children(7);
                  cells["E4"] = " Kid1";
                  return cells;
                }(),
-           .expected = {{27, "Kid1 Roe"}, {50, "Kid6 Roe"}, {53, "12"}}},
+           .expected = {{27, kSeeStatement}, {28, kLeftAlone}}},
           {.name = "seven do not",
            .cells = Children(7),
            .expected = {{27, kSeeStatement}, {28, kLeftAlone}}},

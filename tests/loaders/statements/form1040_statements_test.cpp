@@ -27,9 +27,9 @@ Lines WithTotal(Lines lines, const std::string& total) {
   return lines;
 }
 
-Cells Children(int count) {
+Cells Children(int count, const std::string& name = "Kim") {
   Cells cells;
-  for (int child = 0; child < count; ++child) cells["E" + IntText(4 + child)] = "Kim";
+  for (int child = 0; child < count; ++child) cells["E" + IntText(4 + child)] = name;
   return cells;
 }
 
@@ -44,6 +44,9 @@ TEST(Form1040NeedTests, CompareTheCountWithTheRoomOfTheForm) {
       {1, kReturn1040, Children(7), {}, true},
       {1, kReturn1040NR, Children(5), {}, false},
       {1, kReturn1040NR, Children(6), {}, true},
+      {1, kReturn1040, Children(7, " Kim"), {}, true},
+      {1, kReturn1040NR, Children(6, " Kim"), {}, true},
+      {7, kReturn1040A, Children(8, " Kim"), {}, true},
       {7, kReturn1040A, Children(7), {}, false},
       {7, kReturn1040A, Children(8), {}, true},
       {2, kReturn1040, {}, {}, false},
