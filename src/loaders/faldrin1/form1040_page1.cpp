@@ -33,7 +33,7 @@ void FillExemptions(Page& page, const Block& ret) {
     page.Mark(25);
     page.PutIf(TrimRight(ret.D(kSpouse.ssn)) == "NRA", 26, "NRA");  // a nonresident alien
   }
-  ListDependents(page, ret, {statement::kDependents, kDependentRows, /*trims_entries=*/true});
+  ListDependents(page, ret, {statement::kDependents, kDependentRows, /*trims_months=*/true});
   page.MarkIf(IsY(ret.A(answer::kPre1985Agreement)), 54);
 }
 

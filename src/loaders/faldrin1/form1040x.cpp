@@ -90,7 +90,7 @@ void ListAddedDependents(Page& page, const Block& ret) {
   const int* row = std::begin(kDependentRows);
   for (const Dependent& dependent : DependentsOf(ret)) {
     if (row == std::end(kDependentRows)) break;
-    if (!dependent.added || !Present(dependent.first_name)) continue;
+    if (!dependent.added) continue;
     const int field = *row++;
     page.Put(field, FullName(dependent));
     page.Empty(field + 1);

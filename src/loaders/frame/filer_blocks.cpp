@@ -23,7 +23,7 @@ std::string DateOfDeath(const Block& ret, const PersonCells& person) {
 std::string MonthsInHome(const Dependent& dependent, const DependentRows& rows) {
   if (!Present(dependent.months)) return "12";
   const std::string months = MonthsOrCountry(dependent);
-  return rows.trims_entries ? TrimText(months) : months;
+  return rows.trims_months ? TrimText(months) : months;
 }
 
 }  // namespace
@@ -85,7 +85,6 @@ void ListDependents(Page& page, const Block& ret, const DependentRows& rows) {
   auto row = rows.first_fields.begin();
   for (const Dependent& dependent : DependentsOf(ret)) {
     if (row == rows.first_fields.end()) break;
-    if (!rows.trims_entries && !Present(dependent.first_name)) continue;
     const int field = *row++;
     page.Put(field, FullName(dependent, ret.D(kTaxpayer.last_name)));
     page.Put(field + 1, NumberOrBirthMonth(ret, dependent, dependent.ssn));

@@ -40,11 +40,12 @@ struct FilingStatusFields {
 };
 void MarkFilingStatus(Page& page, const Block& ret, const FilingStatusFields& fields);
 
-// A row is four fields: name, number, relationship and months in the home.
+// A row is four fields: name, number, relationship and months in the home. Every dependent with a
+// name takes a row, a first name typed after a blank too, as the statement lists them all.
 struct DependentRows {
   int statement;                      // that takes them all when they do not fit
   std::span<const int> first_fields;  // of each row
-  bool trims_entries = false;         // a first name or months typed after a blank
+  bool trims_months = false;          // months typed after a blank
 };
 void ListDependents(Page& page, const Block& ret, const DependentRows& rows);
 

@@ -102,14 +102,14 @@ std::vector<std::string> OtherIncomeTexts(const Block& ret, OtherIncomeStyle sty
 
   const Amount typed_loss = AmountOf(income.typed_loss);
   if (NotBlank(income.typed_loss)) add("Net Operating Loss Deduction", typed_loss);
-  if (style.names_k1_loss && income.total_loss != 0 && income.total_loss != typed_loss) {
+  if (style.names_k1_loss && HasK1Loss(income))
     add("Net operating loss from K-1s", -income.k1_loss);
-  }
   for (const Entry& item : income.described) {
     if (NotBlank(item.typed) && texts.size() < kOtherIncomeLines)
       add(item.description, item.amount);
   }
-  if (income.gambling.taxpayer > 0 || income.gambling.spouse > 0) {
+  // Winnings that round to no dollars take no line, as they take no room.
+  if ((income.gambling.taxpayer > 0 || income.gambling.spouse > 0) && HasGamblingWinnings(income)) {
     add("Gambling Winnings", income.gambling.taxpayer + income.gambling.spouse);
   }
   if (income.foreign_exclusion != 0) {

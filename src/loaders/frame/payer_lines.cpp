@@ -70,8 +70,10 @@ void ListInterest(Page& page, const Block& ret, const PayerLines& lines) {
     field = PutLineIfNonZero(page, field, "Interest From K-1's", amounts(amount::kK1Interest));
     PutLineIfNonZero(page, field, "Tax-Exempt Interest From K-1's", k1_exempt);
   }
-  // The "Less:" lines end the list, with a blank line between them and the subtotal.
-  if (const int less_lines = RoundsToNonZero(nominee) + RoundsToNonZero(exempt); less_lines > 0) {
+  // The "Less:" lines end the list, with a blank line between them and the subtotal. A subtotal
+  // needs an amount of a dollar or more to take off, but it makes room for every line written.
+  if (RoundsToNonZero(nominee) || RoundsToNonZero(exempt)) {
+    const int less_lines = (nominee != 0) + (exempt != 0);
     PutLine(page, FromBottom(lines, less_lines + 1), kSubtotal, total);
     field = FromBottom(lines, less_lines - 1);
   }
@@ -84,7 +86,8 @@ void ListDividends(Page& page, const Block& ret, const PayerLines& lines) {
   const Amount total = from_k1 + ret.Amounts(amount::kListedDividends);
   const Amount exempt = ret.Amounts(amount::kExemptInterestDividends);
   const Amount nominee = ret.Amounts(amount::kNomineeDividends);
-  const bool has_both = RoundsToNonZero(exempt) && RoundsToNonZero(nominee);
+  // Both lines are written whenever both amounts are there, under a dollar too.
+  const bool has_both = exempt != 0 && nominee != 0;
   const int less_lines = has_both ? 2 : (exempt != 0 || nominee != 0);
 
   int field = 0;
@@ -98,7 +101,7 @@ void ListDividends(Page& page, const Block& ret, const PayerLines& lines) {
     field = FromBottom(lines, less_lines - 1);
   }
   field = PutLineIfNonZero(page, field, kLessExemptDividends, -exempt);
-  if (has_both || exempt == 0) PutLineIfNonZero(page, field, kLessNominee, -nominee);
+  PutLineIfNonZero(page, field, kLessNominee, -nominee);
 }
 
 }  // namespace tax95

@@ -81,8 +81,9 @@ std::string MonthsOrForeign(const Dependent& dependent) {
 
 bool TestDependents(Context& ctx, int number, const std::string& form, int room) {
   const Block& ret = ctx.block;
+  // A first name typed after a blank counts too: Form 1040 lists it, and so does the statement.
   const std::vector<Dependent> dependents = DependentsOf(ret);
-  const int count = std::ranges::count_if(dependents, Present, &Dependent::first_name);
+  const int count = std::ssize(dependents);
   return WriteStatementIf(count > room, ctx, number, [&](Statement& out) {
     WriteTitle(out, count, form,
                IsNonresident(ret) ? "Line 7c - Dependents" : "Line 6c - Dependents");

@@ -72,6 +72,14 @@ OtherIncome OtherIncomeOf(const Block& ret) {
           .k1_income = ret.Amounts(amount::kK1OtherIncome)};
 }
 
+bool HasK1Loss(const OtherIncome& income) {
+  return RoundsToNonZero(income.total_loss) && income.total_loss != AmountOf(income.typed_loss);
+}
+
+bool HasGamblingWinnings(const OtherIncome& income) {
+  return RoundsToNonZero(income.gambling.taxpayer) || RoundsToNonZero(income.gambling.spouse);
+}
+
 std::vector<AlimonyRecipient> AlimonyRecipients(const Block& ret) {
   std::vector<AlimonyRecipient> recipients;
   for (int row = 0; row < kAlimonyRows; ++row) {

@@ -33,6 +33,11 @@ struct OtherIncome {
   Amount k1_income;
 };
 OtherIncome OtherIncomeOf(const Block& ret);
+// The losses from Schedules K-1 have a line when the total loss is a dollar or more and is not
+// the loss entered.
+bool HasK1Loss(const OtherIncome& income);
+// Gambling winnings have a line when either spouse's are a dollar or more, either way.
+bool HasGamblingWinnings(const OtherIncome& income);
 
 // Line 29: those whose amount is present.
 struct AlimonyRecipient {

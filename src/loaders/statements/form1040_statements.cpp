@@ -27,14 +27,12 @@ EntryList OtherIncomeList(const Block& ret) {
   std::vector<Entry>& entries = list.entries;
 
   if (Present(income.typed_loss)) entries.push_back({"Net operating loss", -typed_loss});
-  if (RoundsToNonZero(income.total_loss) && income.total_loss != typed_loss) {
-    entries.push_back({"Net operating loss from K-1s", -income.k1_loss});
-  }
+  if (HasK1Loss(income)) entries.push_back({"Net operating loss from K-1s", -income.k1_loss});
   const int listed_losses = std::ssize(entries);
 
   entries.insert(entries.end(), income.described.begin(), income.described.end());
   if (income.childrens_income > 0) entries.push_back({"Form 8814", income.childrens_income});
-  if (RoundsToNonZero(income.gambling.taxpayer) || RoundsToNonZero(income.gambling.spouse)) {
+  if (HasGamblingWinnings(income)) {
     entries.push_back({"Gambling Winnings", income.gambling.taxpayer + income.gambling.spouse});
   }
   if (income.foreign_exclusion != 0) {
@@ -43,11 +41,11 @@ EntryList OtherIncomeList(const Block& ret) {
   }
   if (income.k1_income != 0) entries.push_back({"Other Income from K-1's", income.k1_income});
 
-  // The losses take room only when the calculation has allowed some.
+  // The losses take room when the calculation has allowed some, and wherever page 1 writes them.
   list.count = std::ssize(entries) - listed_losses;
-  if (income.total_loss != 0) {
-    list.count += (Present(income.typed_loss) ? 1 : 0) + (income.total_loss > typed_loss ? 1 : 0);
-  }
+  const bool allowed = income.total_loss != 0;
+  list.count += (NotBlank(income.typed_loss) || (allowed && Present(income.typed_loss))) +
+                ((allowed && income.total_loss > typed_loss) || HasK1Loss(income));
   return list;
 }
 

@@ -117,11 +117,14 @@ bool TestInterest(Context& ctx, int number, const PayerForm& form) {
                           [&](Statement& out) { WritePayers(out, list); });
 }
 
-// The calculation has counted the dividend payers.
+// The calculation has counted the dividend payers; a list that has more than it counted still
+// takes no more room on the page than there is.
 bool TestDividends(Context& ctx, int number, const PayerForm& form) {
   const AmountArray& amounts = ctx.block.Amounts;
+  const std::vector<Payer> payers = DividendPayers(ctx);
   const int count =
-      (amounts(amount::kK1Dividends) != 0) + ToInt16(amounts(amount::kDividendPayerCount));
+      (amounts(amount::kK1Dividends) != 0) +
+      std::max<int>(ToInt16(amounts(amount::kDividendPayerCount)), std::ssize(payers));
   const int room = PayerRoom(amounts(amount::kNomineeDividends) != 0,
                              amounts(amount::kExemptInterestDividends) != 0);
   const auto write = [&](Statement& out) {
@@ -130,7 +133,7 @@ bool TestDividends(Context& ctx, int number, const PayerForm& form) {
     WritePayers(out, {.form = std::string(form.name),
                       .line = "Line 5 - Dividend Income",
                       .count = count,
-                      .payers = DividendPayers(ctx),
+                      .payers = payers,
                       .k1_entries = k1.entries()});
   };
   return WriteStatementIf(count > room + form.extra_dividend_lines, ctx, number, write);

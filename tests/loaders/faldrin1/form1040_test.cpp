@@ -116,14 +116,22 @@ TEST(Form1040, FilersAndDependents) {
           {.name = "six fit",
            .cells = Children(6),
            .expected = {{41, "Kid4 Roe"}, {45, "Kid5 Roe"}, {50, "Kid6 Roe"}}},
-          {.name = "seven with one typed after a blank count as six and the first six show",
+          {.name = "one typed after a blank is listed and takes room",
+           .cells =
+               [] {
+                 Cells cells = Children(6);
+                 cells["E4"] = " Kid1";
+                 return cells;
+               }(),
+           .expected = {{27, "Kid1 Roe"}, {50, "Kid6 Roe"}, {53, "12"}}},
+          {.name = "seven with one typed after a blank do not fit",
            .cells =
                [] {
                  Cells cells = Children(7);
                  cells["E4"] = " Kid1";
                  return cells;
                }(),
-           .expected = {{27, "Kid1 Roe"}, {50, "Kid6 Roe"}, {53, "12"}}},
+           .expected = {{27, kSeeStatement}, {28, kLeftAlone}}},
           {.name = "seven do not",
            .cells = Children(7),
            .expected = {{27, kSeeStatement}, {28, kLeftAlone}}},
@@ -164,6 +172,16 @@ TEST(Form1040, IncomeAndAdjustments) {
            .amounts = {{697, 7000}, {2668, 1}, {1556, 600}, {1555, 9}},
            .expected = {{81, EndToEnd("Exclusion(s)-Form 2555-EZ (", "7,000)", 38)},
                         {82, EndToEnd("Form 8814", "600", 38)}}},
+          {.name = "winnings of cents take no line",
+           .cells = {{"C131", "1"}, {"G3", "Prize"}, {"C132", "2"}, {"G4", "Award"}},
+           .person_amounts = {{16, Amount::FromUnits(4000)}},
+           .expected = {{81, EndToEnd("Prize", "1", 38)},
+                        {82, EndToEnd("Award", "2", 38)},
+                        {83, kLeftAlone}}},
+          {.name = "a loss from Schedules K-1 that takes off from the loss entered",
+           .cells = {{"C130", "1000"}, {"C131", "1"}},
+           .amounts = {{4295, 700}},
+           .expected = {{81, kSeeStatement}, {82, ""}, {83, kLeftAlone}}},
           {.name = "three kinds of other income",
            .cells = {{"C131", "1"}},
            .amounts = {{1777, 1}},
@@ -370,9 +388,9 @@ TEST(Form1040A, BothPages) {
            .cells = {{"A7", "Y"}, {"A12", "Y"}},
            .prepare = NameTheCouple,
            .expected = {{1, "DECEASED; Al & Bo Roe; 03/15/95"}}},
-          {.name = "entries are taken as typed",
+          {.name = "months are taken as typed, and a name typed after a blank is listed too",
            .cells = {{"E4", " Ana"}, {"E5", "Di"}, {"E156", "Paz"}, {"B8", "6"}},
-           .expected = {{23, "Di Paz"}, {26, "6    "}, {28, kLeftAlone}}},
+           .expected = {{23, "Ana "}, {26, "12"}, {28, "Di Paz"}, {31, "6    "}, {32, kLeftAlone}}},
           {.name = "seven fit",
            .cells = Children(7),
            .expected = {{40, "Kid5 Roe"}, {45, "Kid6 Roe"}, {49, "Kid7 Roe"}}},
@@ -505,6 +523,9 @@ TEST(Form1040X, BothPages) {
                         {24, "   12/95"},
                         {26, "F"},
                         {27, kLeftAlone}}},
+          {.name = "a name typed after a blank is listed",
+           .cells = {{"A173", "Y"}, {"A174", "Y"}, {"E4", " Kim"}, {"A33", "N"}},
+           .expected = {{22, "Kim "}, {27, kLeftAlone}}},
           {.name = "five fit", .cells = Children(5), .expected = {{33, "Kid3 "}, {43, "Kid5 "}}},
           {.name = "six do not", .cells = Children(6), .expected = {{22, kSeeStatement}}},
       });

@@ -58,6 +58,37 @@ TEST_F(Form1040ASchedules, Schedule1ListsASellerFinancedMortgageFirst) {
                                       {32, "-3"}}));
 }
 
+// An amount under a dollar to take off earns no subtotal of its own, but where there is one it
+// gets its line above the bottom like any other.
+TEST_F(Form1040ASchedules, Schedule1KeepsALessLineOfCentsOnThePage) {
+  const Amount thirty_cents = Amount::FromUnits(3000);
+  AddInterest(*this, "Bank", "400");
+  AddDividend(*this, "Fund", "90");
+  SetAmounts({{185, 400},
+              {187, thirty_cents},
+              {188, 10},
+              {204, 90},
+              {3899, 1},
+              {3896, thirty_cents},
+              {3897, 10}});
+  EXPECT_EQ(Load("A1"), (TextsByField{{3, "Bank"},
+                                      {4, "400"},
+                                      {25, "SubTotal"},
+                                      {26, "410.3"},
+                                      {29, "Less: Nominee Distributions"},
+                                      {30, "-.3"},
+                                      {31, "Less: Tax-Exempt Interest"},
+                                      {32, "-10"},
+                                      {36, "Fund"},
+                                      {37, "90"},
+                                      {62, "SubTotal"},
+                                      {63, "90"},
+                                      {66, "Less: Exempt-Interest Dividends"},
+                                      {67, "-.3"},
+                                      {68, "Less: Nominee Distributions"},
+                                      {69, "-10"}}));
+}
+
 TEST_F(Form1040ASchedules, Schedule1WithItsPayersAttached) {
   for (int n = 0; n < 10; ++n) AddInterest(*this, "Bank", "10");
   SetAmounts({{185, 90}, {187, 10}, {205, 3}, {204, 500}, {3899, 11}, {3897, 30}});

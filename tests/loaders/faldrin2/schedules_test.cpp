@@ -200,6 +200,29 @@ TEST_F(Loader2, ScheduleBWithItsPayersAttached) {
                                         {71, "X"}}));
 }
 
+// The payers on the list decide as well as the calculation's count, so none runs past line 5.
+TEST_F(Loader2, ScheduleBAttachesMoreDividendPayersThanTheCountSays) {
+  for (int n = 0; n < 15; ++n) AddDividend(*this, "Fund", "10");
+  SetAmounts({{204, 150}, {3899, 14}});
+  const TextsByField fields = Load("SCHB");
+  EXPECT_EQ(fields.at(34), "See Attached Schedule");
+  EXPECT_EQ(fields.count(62), 0u);
+  EXPECT_EQ(block.StatementFlags(22), -1);
+}
+
+// Exempt-interest dividends of cents still leave the nominee line its place.
+TEST_F(Loader2, ScheduleBWithItsDividendsAttachedTakesOffBothAmounts) {
+  SetAmounts({{204, 500}, {3899, 11}, {3896, Amount::FromUnits(3000)}, {3897, 30}});
+  EXPECT_EQ(Load("SCHB"), (TextsByField{{34, "See Attached Schedule"},
+                                        {35, "500"},
+                                        {56, "Less: Exempt-Interest Dividends"},
+                                        {57, "-.3"},
+                                        {58, "Less: Nominee Distributions"},
+                                        {59, "-30"},
+                                        {68, "X"},
+                                        {71, "X"}}));
+}
+
 TEST_F(Loader2, ScheduleCOfAPassiveLoss) {
   Set({{"A786", "J"},
        {"A792", "O"},

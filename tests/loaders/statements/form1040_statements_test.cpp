@@ -27,9 +27,9 @@ Lines WithTotal(Lines lines, const std::string& total) {
   return lines;
 }
 
-Cells Children(int count) {
+Cells Children(int count, const std::string& name = "Kim") {
   Cells cells;
-  for (int child = 0; child < count; ++child) cells["E" + IntText(4 + child)] = "Kim";
+  for (int child = 0; child < count; ++child) cells["E" + IntText(4 + child)] = name;
   return cells;
 }
 
@@ -44,6 +44,9 @@ TEST(Form1040NeedTests, CompareTheCountWithTheRoomOfTheForm) {
       {1, kReturn1040, Children(7), {}, true},
       {1, kReturn1040NR, Children(5), {}, false},
       {1, kReturn1040NR, Children(6), {}, true},
+      {1, kReturn1040, Children(7, " Kim"), {}, true},
+      {1, kReturn1040NR, Children(6, " Kim"), {}, true},
+      {7, kReturn1040A, Children(8, " Kim"), {}, true},
       {7, kReturn1040A, Children(7), {}, false},
       {7, kReturn1040A, Children(8), {}, true},
       {2, kReturn1040, {}, {}, false},
@@ -52,9 +55,13 @@ TEST(Form1040NeedTests, CompareTheCountWithTheRoomOfTheForm) {
       {3, kReturn1040, {{"C1366", "1"}}, {}, true},
       {4, kReturn1040, {{"C131", "1"}, {"C140", "1"}}, {{1525, 9}}, false},
       {4, kReturn1040NR, {{"C131", "1"}, {"C140", "1"}}, {}, true},
-      {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}, {"C132", "1"}}, {}, false},
+      // A loss that page 1 writes takes room, allowed or not, and so does one from Schedules K-1
+      // that is smaller than the loss entered.
+      {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}, {"C132", "1"}}, {}, true},
+      {4, kReturn1040, {{"C130", "0"}, {"C131", "1"}, {"C132", "1"}}, {}, false},
       {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}}, {{4295, 5}}, false},
       {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}}, {{4295, 6}}, true},
+      {4, kReturn1040, {{"C130", "5"}, {"C131", "1"}}, {{4295, 4}}, true},
       {5, kReturn1040, {{"C148", "1"}}, {}, false},
       {6, kReturn1040A, {}, {{76, 1}}, false},
       {6, kReturn1040A, {}, {{76, 1}, {77, 1}}, true},
