@@ -103,6 +103,19 @@ TEST_F(PropertyStatements, PartIICountsAndListsInstallmentIncome) {
   EXPECT_EQ(lines[13], Spaces(30) + "1,800              1,200               2,100");
 }
 
+// Lines of less than half a dollar are counted, so the statement must hold them: the form shows
+// none of its part's lines once the part is here.
+TEST_F(PropertyStatements, PartIIListsEveryCountedLine) {
+  AddShortTermSales(5);
+  SetAmounts({{1047, 0.3_amt}, {3450, -0.2_amt}});
+  EXPECT_TRUE(TestSup8(ctx, 51));
+  const std::vector<std::string> lines = StatementLines();
+  ASSERT_EQ(lines.size(), 15U);
+  EXPECT_EQ(TrimRight(lines[10]), "     Amount from 8582");
+  EXPECT_EQ(TrimRight(lines[11]), "     1244 to Sch D");
+  EXPECT_EQ(lines[13], Spaces(30) + "1,500              1,000" + Spaces(17) + "500");
+}
+
 TEST_F(PropertyStatements, ALongTableRepeatsItsTitle) {
   AddShortTermSales(60);
   EXPECT_TRUE(TestSup8(ctx, 51));
