@@ -144,5 +144,17 @@ TEST_F(PropertyStatements, CasualtiesKeepTheirColumnsAndTheCurrentCopy) {
   EXPECT_EQ(TrimRight(block.F(25)), "Current");
 }
 
+// The calculation counts a property without both dates as short-term, and the form names the copy
+// in the same list: a date that begins with a blank is not there.
+TEST_F(PropertyStatements, ACasualtyWithoutAFullDateIsShortTerm) {
+  Set({{"A1154", "B"}, {"G102", "Fire"}});
+  AddForm(form::k4684, "F25 C2778 C2779 C2780", {{"Shed", "060195", " 10190", "1000"}});
+  const std::vector<BusinessCasualty> short_term = BusinessCasualties(ctx, Term::kShort);
+  ASSERT_EQ(short_term.size(), 1U);
+  EXPECT_TRUE(short_term[0].sums.has_property);
+  EXPECT_EQ(short_term[0].sums.business_loss, 1000);
+  EXPECT_FALSE(BusinessCasualties(ctx, Term::kLong)[0].sums.has_property);
+}
+
 }  // namespace
 }  // namespace tax95
