@@ -68,8 +68,7 @@ TEST(AdditionalFormStatements, AForeignAccountWithTwoOwners) {
 }
 
 TEST(AdditionalFormStatements, FlowThroughCreditsFollowTheEntitysKind) {
-  TestReturn ret;
-  ret.SetAmounts({{1446, 2}});
+  TestReturn ret;  // two entities with credits, although the return counts none
   ret.AddForm(form::kK1, "A1290 C610 C613 C620 C633 D257 D259",
               {{"S", "10", "5", "", "", "", "111111111"},
                {"P", "99"},
