@@ -5,6 +5,7 @@
 #include "calc/gain_lines.h"
 #include "platform/number_text.h"
 #include "shared/amounts.h"
+#include "shared/answers.h"
 #include "shared/dates.h"
 
 namespace tax95 {
@@ -36,17 +37,22 @@ CasualtyProperty ReadSlot(const Block& block, CasualtySection section, int slot)
   const bool is_business = section == CasualtySection::kBusiness;
   const CasualtyCells& cells = is_business ? kBusinessCasualty : kPersonalCasualty;
   const int first = cells.Acquired(slot);
-  const int days_held = DaysBetween(Left(block.C(first), 6), Left(block.C(cells.casualty_date), 6));
+  const std::string& acquired = block.C(first);
+  const std::string& casualty_date = block.C(cells.casualty_date);
+  // Without both dates a property counts as held one year or less.
+  const bool held_long =
+      Present(acquired) && Present(casualty_date) &&
+      DaysBetween(Left(acquired, 6), Left(casualty_date, 6)) > DaysInTaxYear(block);
   CasualtyProperty property{
       .description = block.F(cells.first_description + slot),
-      .acquired = block.C(first),
-      .casualty_date = block.C(cells.casualty_date),
+      .acquired = acquired,
+      .casualty_date = casualty_date,
       .basis = block.C(first + 1),
       .insurance = block.C(first + 2),
       .value_before = block.C(first + 3),
       .value_after = block.C(first + 4),
       .income_producing = is_business && First(block.A(kFirstCasualtyPropertyUse + slot)) == 'I',
-      .term = days_held > DaysInTaxYear(block) ? Term::kLong : Term::kShort};
+      .term = held_long ? Term::kLong : Term::kShort};
   property.lines = FigureLines(property, section);
   return property;
 }

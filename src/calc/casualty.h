@@ -43,7 +43,7 @@ struct CasualtyProperty {
   std::string description, acquired, casualty_date;
   std::string basis, insurance, value_before, value_after;
   bool income_producing;  // Section B only
-  Term term;              // long when held more than the days of the tax year
+  Term term;  // long when held more than the days of the tax year; short without both dates
   CasualtyLines lines;
 };
 

@@ -49,18 +49,10 @@ struct PageSums {
 };
 using PersonalPages = std::array<PageSums, kMostPages>;
 
-// Without both dates a property counts as held one year or less.
-std::vector<CasualtyProperty> ReadSlots(const Block& block, CasualtySection section) {
-  std::vector<CasualtyProperty> slots = CasualtiesOnForm(block, section);
-  for (CasualtyProperty& slot : slots) {
-    if (!Present(slot.acquired) || !Present(slot.casualty_date)) slot.term = Term::kShort;
-  }
-  return slots;
-}
-
 void AddPersonalCasualty(Block& block, PersonalPages& sums) {
   AmountArray& amounts = block.Amounts;
-  const std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kPersonal);
+  const std::vector<CasualtyProperty> properties =
+      CasualtiesOnForm(block, CasualtySection::kPersonal);
   for (int number = 1; number <= kMostPages; ++number) {
     const std::span page = CasualtyPage(properties, number);
     if (page.empty() && number > 1) break;
@@ -106,7 +98,8 @@ void AddToList(AmountArray& amounts, const BusinessList& list, const BusinessCas
 }
 
 void AddBusinessCasualty(Block& block) {
-  const std::vector<CasualtyProperty> properties = ReadSlots(block, CasualtySection::kBusiness);
+  const std::vector<CasualtyProperty> properties =
+      CasualtiesOnForm(block, CasualtySection::kBusiness);
   for (const BusinessList& list : {kShortTermList, kLongTermList}) {
     AddToList(block.Amounts, list, SumBusinessCasualty(properties, list.term));
   }

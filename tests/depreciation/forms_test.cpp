@@ -1,4 +1,5 @@
 #include "depreciation/assets.h"
+#include "shared/field_store.h"
 #include "support/page_cases.h"
 
 namespace tax95 {
@@ -75,6 +76,18 @@ TEST_F(FormsTest, AnInstallmentLineSendsSixOrdinarySalesToTheStatement) {
   LoadPage(Loader5Main, "4797A", 1);
   EXPECT_EQ(TouchedFields(),
             (TextsByField{{60, ""}, {62, kSeeStatement}, {68, "5"}, {69, "1200"}}));
+}
+
+// The need test and the page must place the sales alike. An empty detail file that one of them
+// dropped would move the sale of row 7 to Part I on the page alone, and its K-1 line onto line 7.
+TEST_F(FormsTest, Form4797Page1AndItsStatementReadAnEmptyDetailFileAlike) {
+  for (int n = 0; n < 6; ++n) AddSale("", "010190", "300", "", "100");
+  AddSale("45", "010190", "900", "500", "100");
+  AddNamedForm(form::k4797Detail, "C2109", {});
+  SetAmounts({{1775, 0.4_amt}});
+  LoadPage(Loader5Main, "4797A", 1);
+  ExpectFields({{52, "1231 G/L-K1's"}, {59, ".4"}, {60, ""}, {67, kLeftAlone}});
+  EXPECT_TRUE(HasFormFile(ctx, form::k4797Detail));
 }
 
 TEST_F(FormsTest, Form4797Page2ShowsFourPropertiesOnACopy) {

@@ -63,17 +63,28 @@ bool TestBuildings(Context& ctx, int number) {
   });
 }
 
+std::vector<Entry> FlowThroughCredits(Context& ctx) {
+  std::vector<Entry> credits;
+  FormRecords records(ctx, form::kK1, kFormScan);
+  for ([[maybe_unused]] const int record : records) {
+    if (std::optional<Entry> credit = HousingCreditOf(ctx.block, K1KindOf(records))) {
+      credits.push_back(*std::move(credit));
+    }
+  }
+  return credits;
+}
+
+// The form names one entity. The return counts the credits; a second entity with a credit needs
+// the statement too, or it would be on neither.
 bool TestFlowThroughCredits(Context& ctx, int number) {
-  const int count = ToInt16(ctx.block.Amounts(kFlowThroughCreditCount));
+  const std::vector<Entry> credits = FlowThroughCredits(ctx);
+  const int count =
+      std::max<int>(ToInt16(ctx.block.Amounts(kFlowThroughCreditCount)), std::ssize(credits));
   return WriteStatementIf(count > kRoomForOne, ctx, number, [&](Statement& out) {
     out.KeepTogether(count + kUsualAllowance);
     out.Title({"Form 8586", "Line 5 - Credits From Flow-Through Entities", "",
                "EIN #                                                        Credit Amount"});
-    FormRecords records(ctx, form::kK1, kFormScan);
-    for ([[maybe_unused]] const int record : records) {
-      const std::optional<Entry> credit = HousingCreditOf(ctx.block, K1KindOf(records));
-      if (credit) out.AddEntry(credit->description, credit->amount);
-    }
+    out.AddEntries(credits);
     out.Total();
   });
 }

@@ -1,5 +1,7 @@
 #include "loaders/statements/foreign_accounts.h"
 
+#include <algorithm>
+
 #include "loaders/statements/form_scan.h"
 #include "loaders/statements/statement.h"
 #include "shared/answers.h"
@@ -14,10 +16,12 @@ constexpr AccountOwnerCells kFurtherOwners[] = {
     {164, 265, 266, {165, 166}}, {167, 267, 268, {168, 169}}, {170, 269, 270, {171, 172}}};
 constexpr int kTitleAllowance = 6;
 
-// The last of the further owners does not by itself call for the statement.
+// The form has room for one owner, so any further owner calls for the statement.
 bool HasSeveralOwners(const Block& ret) {
   return IsY(ret.A(kHasFurtherOwners)) &&
-         !(IsBlank(ret.H(kFurtherOwners[0].name)) && IsBlank(ret.H(kFurtherOwners[1].name)));
+         std::ranges::any_of(kFurtherOwners, [&](const AccountOwnerCells& owner) {
+           return !IsBlank(ret.H(owner.name));
+         });
 }
 
 bool AccountsOverflow(Context& ctx, char kind) {

@@ -72,8 +72,10 @@ class SalesTable {
                 " a. Descr. |  Acq.|  Sold|   Price | Allowed|   Basis | f-(d+e) |(d+e)-f"});
   }
 
+  // Every line that the form would show goes here, also one of less than half a dollar: once a
+  // part is in its statement, the form shows none of the part's lines.
   void AddLine(std::string_view label, Amount amount, int width, Amount& total) {
-    if (!RoundsToNonZero(amount)) return;
+    if (amount == 0) return;
     out_.Line(Spaces(5) + AmtLine(label, amount, width));
     total += amount;
   }

@@ -13,9 +13,11 @@
 namespace tax95 {
 
 // The rows of Part I or Part II of Form 4797, in row order. Installment sales and gains on section
-// 1244 stock are reported elsewhere. Opens and closes the detail file by itself.
+// 1244 stock are reported elsewhere. Opens and closes the detail file by itself, and keeps it when
+// it is empty, so that the page after the need test still reads the sales the same way.
 std::vector<Sale> SalesInPart(Context& ctx, SalePart part,
-                              WalkOptions options = {.after = AfterWalk::kReopenIfWasSelected});
+                              WalkOptions options = {.keep_empty_file = true,
+                                                     .after = AfterWalk::kReopenIfWasSelected});
 
 // The rows that Form 4684 has for each holding period.
 constexpr int kCasualtyRowsOnForm = 2;

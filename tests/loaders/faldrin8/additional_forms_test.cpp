@@ -74,12 +74,17 @@ class Loader8 : public ReturnTest {
 TEST_F(Loader8, Form8586FindsTheEntityWithACredit) {
   Set({{"D388", "IA-1"}, {"A79", "1"}, {"D401", "IA-2"}});
   AddForm(form::kK1, "A1290 C610 C620 D258 D259",
-          {{"P", "9", "", "111111111"}, {"S", "9", "", "", "222222222"}, {"P", "", "9", "3"}});
+          {{"P", "9", "", "111111111"}, {"S", "9", "", "", "222222222"}, {"P", "", "", "3"}});
   LoadPage(Loader8Main, "8586", 1);
   block.FieldText(13) = "";
   Loader8Main(ctx);
   ExpectFields(
       {{6, "X"}, {8, FitTo("IA-1", 15)}, {9, FitTo("IA-2", 15)}, {13, "22-2222222"}, {24, "0"}});
+
+  // The form names one entity, whatever the return's count of credits says.
+  AddForm(form::kK1, "A1290 C620 D258", {{"P", "9", "111111111"}, {"P", "5", "333333333"}});
+  LoadPage(Loader8Main, "8586", 1);
+  EXPECT_EQ(block.FieldText(13), kSeeStatement);
 }
 
 TEST_F(Loader8, Form8824IsFiguredAndNothingIsPosted) {

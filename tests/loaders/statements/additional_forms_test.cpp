@@ -56,17 +56,19 @@ TEST(AdditionalFormStatements, AForeignAccountWithTwoOwners) {
                                         {"A409", "Y"},
                                         {"H167", "Acme"},
                                         {"D268", "987654321"}}});
-  EXPECT_FALSE(TestSup9(ret.ctx, statement::kDomesticEntityAccounts));
   EXPECT_TRUE(TestSup9(ret.ctx, statement::kSignatureAuthorityAccounts));
   EXPECT_THAT(
       ret.StatementLines(),
       ElementsAre("Form TD F 90-22.1", testing::StartsWith("Line 5"), Repeat('-', 74),
                   "Account:  77", "  Al", "  123-45-6789", "  Bern", "", "  Acme", "  98-7654321"));
+
+  // The form has room for the first owner alone, so a third further owner needs the statement.
+  EXPECT_TRUE(TestSup9(ret.ctx, statement::kDomesticEntityAccounts));
+  EXPECT_THAT(ret.StatementLines(), testing::Contains("  Third"));
 }
 
 TEST(AdditionalFormStatements, FlowThroughCreditsFollowTheEntitysKind) {
-  TestReturn ret;
-  ret.SetAmounts({{1446, 2}});
+  TestReturn ret;  // two entities with credits, although the return counts none
   ret.AddForm(form::kK1, "A1290 C610 C613 C620 C633 D257 D259",
               {{"S", "10", "5", "", "", "", "111111111"},
                {"P", "99"},

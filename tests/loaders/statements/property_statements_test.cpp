@@ -103,6 +103,19 @@ TEST_F(PropertyStatements, PartIICountsAndListsInstallmentIncome) {
   EXPECT_EQ(lines[13], Spaces(30) + "1,800              1,200               2,100");
 }
 
+// Lines of less than half a dollar are counted, so the statement must hold them: the form shows
+// none of its part's lines once the part is here.
+TEST_F(PropertyStatements, PartIIListsEveryCountedLine) {
+  AddShortTermSales(5);
+  SetAmounts({{1047, 0.3_amt}, {3450, -0.2_amt}});
+  EXPECT_TRUE(TestSup8(ctx, 51));
+  const std::vector<std::string> lines = StatementLines();
+  ASSERT_EQ(lines.size(), 15U);
+  EXPECT_EQ(TrimRight(lines[10]), "     Amount from 8582");
+  EXPECT_EQ(TrimRight(lines[11]), "     1244 to Sch D");
+  EXPECT_EQ(lines[13], Spaces(30) + "1,500              1,000" + Spaces(17) + "500");
+}
+
 TEST_F(PropertyStatements, ALongTableRepeatsItsTitle) {
   AddShortTermSales(60);
   EXPECT_TRUE(TestSup8(ctx, 51));
@@ -129,6 +142,18 @@ TEST_F(PropertyStatements, CasualtiesKeepTheirColumnsAndTheCurrentCopy) {
   EXPECT_EQ(lines[8], Spaces(55) + "3,000");
   EXPECT_EQ(lines[10], Spaces(55) + "3,000           500");
   EXPECT_EQ(TrimRight(block.F(25)), "Current");
+}
+
+// The calculation counts a property without both dates as short-term, and the form names the copy
+// in the same list: a date that begins with a blank is not there.
+TEST_F(PropertyStatements, ACasualtyWithoutAFullDateIsShortTerm) {
+  Set({{"A1154", "B"}, {"G102", "Fire"}});
+  AddForm(form::k4684, "F25 C2778 C2779 C2780", {{"Shed", "060195", " 10190", "1000"}});
+  const std::vector<BusinessCasualty> short_term = BusinessCasualties(ctx, Term::kShort);
+  ASSERT_EQ(short_term.size(), 1U);
+  EXPECT_TRUE(short_term[0].sums.has_property);
+  EXPECT_EQ(short_term[0].sums.business_loss, 1000);
+  EXPECT_FALSE(BusinessCasualties(ctx, Term::kLong)[0].sums.has_property);
 }
 
 }  // namespace
