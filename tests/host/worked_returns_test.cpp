@@ -189,5 +189,79 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
   }
 }
 
+// Walter Gray, single and born in 1933, retired in 1995 and took his plan as a lump sum of
+// 60,000, 6,000 of it capital gain, of which 20% was withheld. He also draws a pension of 12,000
+// that began in July 1993, when he was 60, on a cost of 36,000. Of his refund he has 1,000 applied
+// to the four vouchers of 425 he typed for 1996 (A(1008) 7; A(1010) 5 applies C(2443)).
+TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
+  WriteForm(17, "GRAY.IR2",
+            {{{"B109", "60"},
+              {"B110", "12"},
+              {"C2105", "070193"},
+              {"C2107", "36000"},
+              {"C1571", "2493"}}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\GRAY", "FilingStatus": 1,
+      "FormTable": {"17": {"DataFile": "C:\\TAX95\\GRAY.IR2"}},
+      "A": {"384": "Y", "385": "Y", "386": "Y", "387": "Y", "392": "Y", "394": "Y",
+            "473": "T", "474": "S", "1008": "7", "1010": "5"},
+      "C": {"1": "031033", "1050": "60000", "1051": "6000", "1311": "12000", "2443": "1000",
+            "2436": "425", "2437": "425", "2438": "425", "2439": "425"},
+      "D": {"97": "3100", "256": "30000"},
+      "Amounts": {"2": "1", "4": "9000", "185": "9000", "194": "9000",
+                  "6": "4000", "202": "4000", "204": "4000",
+                  "22": "23338", "31": "23338", "36": "23338", "38": "3900", "40": "3900",
+                  "41": "19438", "42": "2500", "43": "16938",
+                  "48": "2539", "52": "10339", "61": "10339", "70": "10339", "73": "13000"},
+      "TaxMethod": 1})");
+  ExpectFigures(
+      block,
+      {
+          // Form 4972 Part II: 20% of the 6,000 of capital gain
+          {1125, 6'000},
+          {1126, 1'200},
+          // Part III: the ordinary part, 60,000 - 6,000
+          {1130, 54'000},
+          // minimum distribution allowance: half of 54,000, at most 10,000, less 20% of 34,000
+          {1134, 3'200},
+          // five-year option: 15% of a fifth of 50,800 is 1,524, times five
+          {1139, 7'620},
+          // ten-year option, born before 1936: a tenth is 5,080; 577.40 + 15% of 550, times ten
+          {1162, 6'600},
+          // the smaller tax, and the total with Part II
+          {1170, 6'600},
+          {1171, 7'800},
+          {50, 7'800},
+          // simplified general rule: 36,000 over 260 payments is 138.4615 a month, 1,661.54 a year,
+          // well within the 33,507 not yet recovered
+          {14, 12'000},
+          {15, 10'338},
+          // no penalty: withholding of 13,000 exceeds the tax of 10,339
+          {85, 0},
+          // overpaid 13,000 - 10,339
+          {81, 2'661},
+          // the typed vouchers
+          {147, 1'700},
+          {131, 1'700},
+          // 1,000 of the overpayment is applied, the first two vouchers in full and 150 of the
+          // third
+          {148, 1'000},
+          {137, 425},
+          {138, 425},
+          {139, 150},
+          {140, 0},
+          {142, 0},
+          {143, 0},
+          {144, 275},
+          {145, 425},
+          {141, 700},
+          // applied to 1996, and what is left of the refund
+          {136, 1'000},
+          {83, 1'000},
+          {82, 1'661},
+          {84, 0},
+      });
+}
+
 }  // namespace
 }  // namespace tax95
