@@ -263,5 +263,78 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
       });
 }
 
+// Nina Patel, single, runs a consulting business that netted 48,000 and has 2,000 of interest. She
+// sold two holdings at a loss and carries 1,500 of long-term loss from 1994. She paid her four
+// estimates of 2,800 on time but for the second, paid on 15 July; her 1996 estimate is this year's
+// tax in four vouchers rounded up to 50.
+TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit) {
+  WriteForm(form::kScheduleC, "PATEL.C", {{{"G222", "Patel Consulting"}}});
+  ItemListWriter sales;
+  for (const auto& [name, acquired, sold, price, cost] :
+       {std::tuple{"100 sh. Acme", "011095", "112095", "3000", "5000"},
+        std::tuple{"50 sh. Beta", "030190", "060195", "8000", "10500"}}) {
+    ItemRecord sale;
+    for (const auto& [field, text] : {std::pair{gain_item::kDescription, name},
+                                      {gain_item::kAcquired, acquired},
+                                      {gain_item::kSold, sold},
+                                      {gain_item::kSalesPrice, price},
+                                      {gain_item::kCost, cost}}) {
+      sale.Set(field, text);
+    }
+    sales.Append(kGainList, sale);
+  }
+  sales.Write(disk, FederalListFiles("C:\\TAX95\\PATEL"));
+
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\PATEL", "FilingStatus": 1,
+      "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"}},
+      "A": {"414": "Y", "1008": "1"},
+      "C": {"1": "062258", "418": "2800", "419": "2800", "420": "2800", "421": "2800",
+            "426": "041595", "427": "071595", "428": "091595", "429": "011596", "2442": "50"},
+      "D": {"97": "11200", "256": "40000", "323": "1500"},
+      "Amounts": {"2": "1", "4": "2000", "185": "2000", "194": "2000",
+                  "8": "48000", "1801": "48000", "9": "-3000", "22": "47000",
+                  "378": "44328", "62": "6782", "25": "3391", "30": "3391",
+                  "31": "43609", "36": "43609", "38": "3900", "40": "3900",
+                  "41": "39709", "42": "2500", "43": "37209",
+                  "48": "7388", "52": "7388", "61": "7388", "70": "14170", "74": "11200"},
+      "TaxMethod": 1, "PersonAmounts": {"1": "48000"}})");
+  ExpectFigures(
+      block,
+      {
+          // Schedule D: 3,000 - 5,000 held ten months
+          {247, -2'000},
+          // 8,000 - 10,500 held five years, and last year's 1,500
+          {265, -4'000},
+          {270, -6'000},
+          // the loss allowed this year
+          {271, 3'000},
+          // the business is hers, so its profit stands
+          {1901, 48'000},
+          // Form 2210 line 5: 90% of 14,170 is 12,753, last year's 11,200 is smaller
+          {581, 11'200},
+          // a quarter of it is due on each date
+          {4001, 2'800},
+          // paid after 15 June, the second payment goes to the third column; the second is short
+          {4042, 2'800},
+          // 15 to 30 June at 10%: 2,800 x 15 / 365 x .10 = 11.51
+          {4045, 15},
+          {4049, 12},
+          // 30 June to 15 July at 9%: 10.36
+          {4053, 15},
+          {4057, 10},
+          {85, 22},
+          // amount owed: 14,170 - 11,200 + 22
+          {84, 2'992},
+          // 1996 estimate: this year's tax, as 3,543 three times and 3,541, each raised to 3,550
+          {147, 14'170},
+          {142, 3'550},
+          {145, 3'550},
+          {141, 14'200},
+          {149, 14'200},
+          {83, 0},
+      });
+}
+
 }  // namespace
 }  // namespace tax95
