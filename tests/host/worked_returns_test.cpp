@@ -101,14 +101,16 @@ TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
              });
 }
 
-// Ken and Lee Baker file jointly on wages of 115,000, of which Lee earned 70,000 from two
-// employers. Ken sold the press of the print shop he closed in 1994, with 12,000 of depreciation
-// taken, and a lot held since 1988 on the installment method. Their rental house lost 21,000,
-// with 7,000 carried from 1994; the gains raise modified income and so cut the allowance.
+// Ken and Lee Baker file jointly on wages of 100,000, of which Lee earned 70,000 from two
+// employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
+// folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
+// 1988 on the installment method. Their rental house lost 21,000, with 7,000 carried from 1994;
+// the gains raise modified income and so cut the allowance.
 TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
   WriteForm(form::kScheduleE, "BAKER.E",
             {{{"G52", "Oak Street house"}, {"A998", "Y"}, {"C2404", "7000"}, {"C2414", "7000"}}});
-  WriteForm(11, "BAKER.471", {{}});  // the press's detail record: no override of depreciation
+  WriteForm(11, "BAKER.471", {{}, {}});  // detail records without an override of depreciation
+  WriteForm(12, "BAKER.472", {{}, {{"C2578", "6000"}}});
   WriteForm(7, "BAKER.62",
             {{{"C1153", "080188"},
               {"C1154", "091595"},
@@ -119,72 +121,77 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\BAKER", "FilingStatus": 2,
       "FormTable": {"2": {"DataFile": "C:\\TAX95\\BAKER.E"}, "7": {"DataFile": "C:\\TAX95\\BAKER.62"},
-                    "11": {"DataFile": "C:\\TAX95\\BAKER.471"}},
-      "A": {"1045": "T", "1049": "S", "1053": "S"},
-      "B": {"126": "45", "222": "45000", "223": "2790", "226": "40000", "227": "2480",
+                    "11": {"DataFile": "C:\\TAX95\\BAKER.471"},
+                    "12": {"DataFile": "C:\\TAX95\\BAKER.472"}},
+      "A": {"304": "I", "1045": "T", "1049": "S", "1053": "S"},
+      "B": {"126": "45", "127": "45", "222": "30000", "223": "1860", "226": "40000", "227": "2480",
             "230": "30000", "231": "1860"},
       "C": {"646": "031591", "647": "063095", "648": "25000", "649": "12000", "650": "20000",
+            "651": "010590", "652": "100195", "653": "30000", "654": "18000", "655": "24000",
             "948": "-2000", "2445": "1000"},
       "D": {"97": "24000", "256": "120000"},
-      "Amounts": {"2": "4", "3": "115000", "4": "1500", "185": "1500", "194": "1500",
-                  "2001": "-21000", "16": "-5450", "13": "0",
-                  "22": "133650", "31": "133650", "36": "133650", "38": "6550",
-                  "39": "12000", "40": "12000", "41": "121650", "42": "10000", "43": "111650",
-                  "48": "26456", "52": "26456", "61": "26456", "70": "26456",
-                  "73": "25000", "74": "1000"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "45000", "10": "70000"}})");
+      "Amounts": {"2": "4", "3": "100000", "4": "1500", "185": "1500", "194": "1500",
+                  "2001": "-21000", "16": "-3350",
+                  "22": "139950", "31": "139950", "36": "139950", "38": "6550",
+                  "39": "12000", "40": "12000", "41": "127950", "42": "10000", "43": "117950",
+                  "48": "28373", "52": "28373", "61": "28373", "70": "28373",
+                  "73": "27000", "74": "1000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "70000"}})");
   ExpectFigures(
       block,
       {
-          // Form 4797 Part III, section 1245: gain 25,000 - (20,000 - 12,000)
-          {1069, 17'000},
-          // recapture: the smaller of the gain and the 12,000 of depreciation
-          {1070, 12'000},
-          // the rest is section 1231 gain in Part I
-          {1027, 5'000},
-          {1030, 5'000},
+          // Form 4797 Part III, section 1245: the press gains 25,000 - (20,000 - 12,000) = 17,000,
+          // the folder 30,000 - (24,000 - 18,000) = 24,000
+          {1069, 41'000},
+          // recapture, the depreciation of each, in full in the year of sale: 12,000 + 18,000
+          {1070, 30'000},
+          // Form 6252 for the folder: gross profit 30,000 - 6,000 - 18,000 over a contract price of
+          // 30,000 is 20%, on payments of 6,000; it goes to Part I
+          {1374, 1'200},
+          // Part I: the press's 5,000 beyond its recapture, and the folder's 1,200
+          {1030, 6'200},
           // the 2,000 section 1231 loss of 1992 is recaptured as ordinary gain
           {1031, 2'000},
           {1036, 2'000},
-          // and 3,000 goes to Schedule D
-          {262, 3'000},
-          // Part II: 2,000 + 12,000, to Form 1040 line 14
-          {1045, 14'000},
-          // Form 6252: gross profit 50,000 - 22,000 over a contract price of 50,000
-          // is 56%, on payments of 10,000; long-term, to Schedule D
+          // and 4,200 goes to Schedule D
+          {262, 4'200},
+          // Part II: 2,000 + 30,000, to Form 1040 line 14
+          {1045, 32'000},
+          // Form 6252 for the lot: gross profit 50,000 - 22,000 over a contract price of 50,000 is
+          // 56%, on payments of 10,000; long-term, to Schedule D
           {1372, 5'600},
-          // Schedule D line 17: 5,600 + 3,000
-          {265, 8'600},
-          {270, 8'600},
-          // modified income: 115,000 + 1,500 + 8,600 + 14,000
-          {1735, 139'100},
-          // Form 8582 line 1b and 1c: this year's loss and last year's unallowed loss
+          // Schedule D line 17: 5,600 + 4,200
+          {265, 9'800},
+          {270, 9'800},
+          // modified income: 100,000 + 1,500 + 9,800 + 32,000
+          {1735, 143'300},
+          // Form 8582 lines 1b and 1c: this year's loss and last year's unallowed loss
           {1421, 21'000},
           {1422, 7'000},
           // line 4, the smaller loss of lines 1d and 3
           {1429, 28'000},
-          // lines 7 and 8: 150,000 - 139,100, and half of it
-          {1432, 10'900},
-          {1433, 5'450},
+          // lines 7 and 8: 150,000 - 143,300, and half of it
+          {1432, 6'700},
+          {1433, 3'350},
           // lines 9 and 11: the allowance, all that is allowed
-          {1434, 5'450},
-          {1436, 5'450},
-          {2101, 5'450},
-          // amount 806 is line 3 less line 9: -28,000 - 5,450
-          {806, -33'450},
+          {1434, 3'350},
+          {1436, 3'350},
+          {2101, 3'350},
+          // amount 806 is line 3 less line 9: -28,000 - 3,350
+          {806, -31'350},
           // Lee's social security tax of 2,480 + 1,860 less 3,794.40 is 545.60
           {77, 546},
-          // payments: 25,000 + 1,000 + 546
-          {80, 26'546},
-          // withholding and estimates cover the smaller of 90% of this year's tax and last year's
+          // payments: 27,000 + 1,000 + 546
+          {80, 28'546},
+          // withholding and estimates cover last year's tax, less than 90% of this year's
           {85, 0},
-          // refund: 26,546 - 26,456
-          {82, 90},
+          // refund: 28,546 - 28,373
+          {82, 173},
       });
-  // The loss carried to 1996, for the regular and the minimum tax alike.
+  // Allowed 3,350 and carried to 1996 24,650: the 28,000 that came in, for both taxes.
   for (const char* path : {"BAKER.P95", "BAKER.A95"}) {
     EXPECT_THAT(ReadCarryforwardFile(disk, path).item_lines,
-                testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",22550,0,0,0,0,0)"))
+                testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",24650,0,0,0,0,0)"))
         << path;
   }
 }
