@@ -196,6 +196,46 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
   }
 }
 
+// Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
+// than it cost, but carries a loss of 6,000 from 1994; their cabin lost 10,000. The flat's income
+// is all that may be set against the losses.
+TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
+  WriteForm(form::kScheduleE, "COLE.E",
+            {{{"G52", "Pine Court flat"}, {"A998", "Y"}, {"C2404", "6000"}, {"C2414", "6000"}},
+             {{"G52", "Lake cabin"}, {"A998", "Y"}}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\COLE", "FilingStatus": 2,
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\COLE.E"}},
+      "Amounts": {"2": "2", "3": "180000", "2001": "4000", "2002": "-10000", "16": "0",
+                  "22": "180000", "31": "180000", "36": "180000", "38": "6550", "40": "6550",
+                  "41": "173450", "42": "4600", "43": "168850",
+                  "48": "45709", "52": "45709", "61": "45709", "70": "45709", "73": "46000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "90000", "10": "90000"}})");
+  ExpectFigures(
+      block,
+      {
+          // Form 8582 line 1a, 1b and 1c: the flat's income, the cabin's loss, the flat's old loss
+          {1420, 4'000},
+          {1421, 10'000},
+          {1422, 6'000},
+          // line 3: 4,000 - 10,000 - 6,000
+          {1428, -12'000},
+          // modified income above 150,000 leaves lines 7 to 9 empty
+          {1735, 180'000},
+          {1434, 0},
+          // line 11: only the income is allowed against the losses
+          {1436, 4'000},
+      });
+  // Worksheet 5 shares the 12,000 unallowed by the overall losses of 2,000 and 10,000. With the
+  // 4,000 allowed, that is the 16,000 of loss that came in.
+  for (const char* path : {"COLE.P95", "COLE.A95"}) {
+    EXPECT_THAT(ReadCarryforwardFile(disk, path).item_lines,
+                testing::ElementsAre(R"("2",1,"Pine Court flat          ","Y",2000,0,0,0,0,0)",
+                                     R"("2",2,"Lake cabin               ","Y",10000,0,0,0,0,0)"))
+        << path;
+  }
+}
+
 // Walter Gray, single and born in 1933, retired in 1995 and took his plan as a lump sum of
 // 60,000, 6,000 of it capital gain, of which 20% was withheld. He also draws a pension of 12,000
 // that began in July 1993, when he was 60, on a cost of 36,000. Of his refund he has 1,000 applied
