@@ -312,8 +312,8 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
 
 // Nina Patel, single, runs a consulting business that netted 48,000 and has 2,000 of interest. She
 // sold two holdings at a loss and carries 1,500 of long-term loss from 1994. She paid her four
-// estimates of 2,800 on time but for the second, paid on 15 July; her 1996 estimate is this year's
-// tax in four vouchers rounded up to 50.
+// estimates of 2,800 on time but for the second, paid on 15 July. Her 1996 estimate comes from the
+// worksheet (A(1008) 6), on this year's income and self-employment, in vouchers rounded up to 50.
 TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit) {
   WriteForm(form::kScheduleC, "PATEL.C", {{{"G222", "Patel Consulting"}}});
   ItemListWriter sales;
@@ -335,9 +335,9 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\PATEL", "FilingStatus": 1,
       "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"}},
-      "A": {"414": "Y", "1008": "1"},
+      "A": {"414": "Y", "1008": "6"},
       "C": {"1": "062258", "418": "2800", "419": "2800", "420": "2800", "421": "2800",
-            "426": "041595", "427": "071595", "428": "091595", "429": "011596", "2442": "50"},
+            "426": "041595", "427": "071595", "428": "091595", "429": "011596", "1328": "44328", "2442": "50"},
       "D": {"97": "11200", "256": "40000", "323": "1500"},
       "Amounts": {"2": "1", "4": "2000", "185": "2000", "194": "2000",
                   "8": "48000", "1801": "48000", "9": "-3000", "22": "47000",
@@ -373,12 +373,23 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
           {85, 22},
           // amount owed: 14,170 - 11,200 + 22
           {84, 2'992},
-          // 1996 estimate: this year's tax, as 3,543 three times and 3,541, each raised to 3,550
-          {147, 14'170},
-          {142, 3'550},
-          {145, 3'550},
-          {141, 14'200},
-          {149, 14'200},
+          // 1996 worksheet: adjusted gross income less the 1996 standard deduction of 4,000 and
+          // one exemption of 2,550
+          {630, 37'059},
+          // 1996 Schedule X: 3,600 + 28% of 13,059 = 7,256.52
+          {632, 7'257},
+          // self-employment tax: 15.3% of 44,328 = 6,782.18
+          {640, 6'782},
+          {644, 14'039},
+          // 90% of it, less than this year's tax of 14,170
+          {645, 12'635},
+          {647, 12'635},
+          {147, 12'635},
+          // vouchers of 3,159 three times and 3,158, each raised to 3,200
+          {142, 3'200},
+          {145, 3'200},
+          {141, 12'800},
+          {149, 12'800},
           {83, 0},
       });
 }
