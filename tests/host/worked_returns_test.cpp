@@ -341,11 +341,12 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
       "D": {"97": "11200", "256": "40000", "323": "1500"},
       "Amounts": {"2": "1", "4": "2000", "185": "2000", "194": "2000",
                   "8": "48000", "1801": "48000", "9": "-3000", "22": "47000",
-                  "378": "44328", "62": "6782", "25": "3391", "30": "3391",
+                  "376": "48000", "377": "48000", "378": "44328", "379": "6782",
+                  "62": "6782", "25": "3391", "30": "3391",
                   "31": "43609", "36": "43609", "38": "3900", "40": "3900",
                   "41": "39709", "42": "2500", "43": "37209",
                   "48": "7388", "52": "7388", "61": "7388", "70": "14170", "74": "11200"},
-      "TaxMethod": 1, "PersonAmounts": {"1": "48000"}})");
+      "TaxMethod": 1})");
   ExpectFigures(
       block,
       {
@@ -358,6 +359,10 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
           {271, 3'000},
           // the business is hers, so its profit stands
           {1901, 48'000},
+          // earned income: Schedule SE line 3 less half the self-employment tax, far too much
+          // for the credit
+          {3483, 44'609},
+          {3488, 0},
           // Form 2210 line 5: 90% of 14,170 is 12,753, last year's 11,200 is smaller
           {581, 11'200},
           // a quarter of it is due on each date
