@@ -236,6 +236,51 @@ TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
   }
 }
 
+// Sam and Rita Ford sold their whole interest in a duplex on 30 November, at a gain of 35,000 on
+// Form 4797 after 25,000 of straight-line depreciation. The duplex lost 4,000 this year and carries
+// 9,000 from earlier years, all of which the sale frees.
+TEST_F(WorkedReturn, SellingARentalFreesItsSuspendedLosses) {
+  WriteForm(form::kScheduleE, "FORD.E",
+            {{{"G52", "Maple duplex"},
+              {"A998", "Y"},
+              {"A1000", "Y"},
+              {"A1006", "Y"},
+              {"C2426", "35000"},
+              {"C2404", "9000"},
+              {"C2414", "9000"}}});
+  WriteForm(11, "FORD.471", {{}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\FORD", "FilingStatus": 2,
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\FORD.E"}, "11": {"DataFile": "C:\\TAX95\\FORD.471"}},
+      "B": {"126": "50"},
+      "C": {"646": "060188", "647": "113095", "648": "110000", "649": "25000", "650": "100000"},
+      "Amounts": {"2": "2", "3": "90000", "2001": "-4000", "16": "-13000",
+                  "22": "112000", "31": "112000", "36": "112000", "38": "6550", "40": "6550",
+                  "41": "105450", "42": "5000", "43": "100450",
+                  "48": "22852", "52": "22852", "61": "22852", "70": "22852", "73": "23000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "45000", "10": "45000"}})");
+  ExpectFigures(
+      block,
+      {
+          // Form 4797 Part III, section 1250: gain 110,000 - (100,000 - 25,000); no depreciation
+          // beyond straight line, so nothing is recaptured
+          {1069, 35'000},
+          {1070, 0},
+          // all of it is section 1231 gain, for Schedule D
+          {262, 35'000},
+          {270, 35'000},
+          // modified income leaves out the gain of the passive activity: 90,000 + 35,000 - 35,000
+          {1735, 90'000},
+          // the year's loss and the suspended 9,000 are allowed in full
+          {2101, -13'000},
+          // no limitation: the duplex's result with its gain is a net income of 22,000
+          {1428, 0},
+      });
+  // Nothing is carried to 1996.
+  EXPECT_FALSE(Has("TAX95/FORD.P95"));
+  EXPECT_FALSE(Has("TAX95/FORD.A95"));
+}
+
 // Walter Gray, single and born in 1933, retired in 1995 and took his plan as a lump sum of
 // 60,000, 6,000 of it capital gain, of which 20% was withheld. He also draws a pension of 12,000
 // that began in July 1993, when he was 60, on a cost of 36,000. Of his refund he has 1,000 applied
