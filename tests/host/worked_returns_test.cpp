@@ -104,11 +104,11 @@ TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
 // Ken and Lee Baker file jointly on wages of 100,000, of which Lee earned 70,000 from two
 // employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
 // folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
-// 1988 on the installment method. Their rental house lost 21,000, with 7,000 carried from 1994;
-// the gains raise modified income and so cut the allowance.
+// 1988 on the installment method. Their rental house lost 21,000, with 7,000 carried from 1994
+// (5,000 for the minimum tax); the gains raise modified income and so cut the allowance.
 TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
   WriteForm(form::kScheduleE, "BAKER.E",
-            {{{"G52", "Oak Street house"}, {"A998", "Y"}, {"C2404", "7000"}, {"C2414", "7000"}}});
+            {{{"G52", "Oak Street house"}, {"A998", "Y"}, {"C2404", "7000"}, {"C2414", "5000"}}});
   WriteForm(11, "BAKER.471", {{}, {}});  // detail records without an override of depreciation
   WriteForm(12, "BAKER.472", {{}, {{"C2578", "6000"}}});
   WriteForm(7, "BAKER.62",
@@ -188,12 +188,14 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
           // refund: 28,546 - 28,373
           {82, 173},
       });
-  // Allowed 3,350 and carried to 1996 24,650: the 28,000 that came in, for both taxes.
-  for (const char* path : {"BAKER.P95", "BAKER.A95"}) {
-    EXPECT_THAT(ReadCarryforwardFile(disk, path).item_lines,
-                testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",24650,0,0,0,0,0)"))
-        << path;
-  }
+  // Allowed 3,350 and carried to 1996 24,650: the 28,000 that came in. For the minimum tax the
+  // depreciation of earlier years left 5,000, so of its 26,000 the same 3,350 is allowed, 22,650
+  // is carried, and the minimum tax needs no adjustment.
+  EXPECT_THAT(ReadCarryforwardFile(disk, "BAKER.P95").item_lines,
+              testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",24650,0,0,0,0,0)"));
+  EXPECT_THAT(ReadCarryforwardFile(disk, "BAKER.A95").item_lines,
+              testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",22650,0,0,0,0,0)"));
+  EXPECT_EQ(block.Amounts(3822), 0);
 }
 
 // Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
