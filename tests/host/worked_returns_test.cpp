@@ -285,8 +285,10 @@ TEST_F(WorkedReturn, SellingARentalFreesItsSuspendedLosses) {
 
 // Walter Gray, single and born in 1933, retired in 1995 and took his plan as a lump sum of
 // 60,000, 6,000 of it capital gain, of which 20% was withheld. He also draws a pension of 12,000
-// that began in July 1993, when he was 60, on a cost of 36,000. Of his refund he has 1,000 applied
-// to the four vouchers of 425 he typed for 1996 (A(1008) 7; A(1010) 5 applies C(2443)).
+// that began in July 1993, when he was 60, on a cost of 36,000. In June he sold the home he had
+// lived in since 1970, at 62, taking the one-time exclusion, and the buyer pays over time. Of his
+// refund he has 1,000 applied to the four vouchers of 425 he typed for 1996 (A(1008) 7; A(1010) 5
+// applies C(2443)).
 TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
   WriteForm(17, "GRAY.IR2",
             {{{"B109", "60"},
@@ -298,15 +300,18 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
       "ClientBasePath": "C:\\TAX95\\GRAY", "FilingStatus": 1,
       "FormTable": {"17": {"DataFile": "C:\\TAX95\\GRAY.IR2"}},
       "A": {"384": "Y", "385": "Y", "386": "Y", "387": "Y", "392": "Y", "394": "Y",
-            "473": "T", "474": "S", "1008": "7", "1010": "5"},
+            "473": "T", "474": "S", "1008": "7", "1010": "5", "236": "I", "237": "Y", "239": "Y"},
       "C": {"1": "031033", "1050": "60000", "1051": "6000", "1311": "12000", "2443": "1000",
-            "2436": "425", "2437": "425", "2438": "425", "2439": "425"},
+            "2436": "425", "2437": "425", "2438": "425", "2439": "425",
+            "403": "061595", "2564": "040170", "405": "200000", "406": "12000", "407": "38000",
+            "2566": "40000"},
+      "ReturnOptions": {"1": 62},
       "D": {"97": "3100", "256": "30000"},
       "Amounts": {"2": "1", "4": "9000", "185": "9000", "194": "9000",
                   "6": "4000", "202": "4000", "204": "4000",
-                  "22": "23338", "31": "23338", "36": "23338", "38": "3900", "40": "3900",
-                  "41": "19438", "42": "2500", "43": "16938",
-                  "48": "2539", "52": "10339", "61": "10339", "70": "10339", "73": "13000"},
+                  "9": "5000", "22": "28338", "31": "28338", "36": "28338", "38": "3900", "40": "3900",
+                  "41": "24438", "42": "2500", "43": "21938",
+                  "48": "3289", "52": "11089", "61": "11089", "70": "11089", "73": "13000"},
       "TaxMethod": 1})");
   ExpectFigures(
       block,
@@ -330,10 +335,17 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
           // well within the 33,507 not yet recovered
           {14, 12'000},
           {15, 10'338},
-          // no penalty: withholding of 13,000 exceeds the tax of 10,339
+          // Form 2119: a gain of 200,000 - 12,000 - 38,000, of which 125,000 is excluded
+          {562, 150'000},
+          {563, 125'000},
+          {564, 25'000},
+          // Form 6252: that 25,000 over a contract price of 200,000 is 12.5%, on 40,000 received
+          {1372, 5'000},
+          {270, 5'000},
+          // no penalty: withholding of 13,000 exceeds the tax of 11,089
           {85, 0},
-          // overpaid 13,000 - 10,339
-          {81, 2'661},
+          // overpaid 13,000 - 11,089
+          {81, 1'911},
           // the typed vouchers
           {147, 1'700},
           {131, 1'700},
@@ -352,7 +364,7 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
           // applied to 1996, and what is left of the refund
           {136, 1'000},
           {83, 1'000},
-          {82, 1'661},
+          {82, 911},
           {84, 0},
       });
 }
