@@ -101,6 +101,37 @@ TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
              });
 }
 
+// Luis and Maria Ortega file jointly on Luis's wages of 12,500, 600 of interest and 350 that
+// Maria made mending clothes, too little for self-employment tax. Their daughter Ana and Luis's
+// nephew Pablo, who is not their dependent, lived with them all year.
+TEST_F(WorkedReturn, JointReturnWithTwoChildrenForTheEarnedIncomeCredit) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\ORTEGA", "FilingStatus": 2,
+      "C": {"1": "021060", "2": "110562", "4": "090389", "1338": "070183"},
+      "D": {"13": "DAUGHTER", "235": "NEPHEW"},
+      "E": {"4": "Ana Ortega", "41": "Pablo Ortega"}, "A": {"929": "Y"}, "B": {"23": "12"},
+      "Amounts": {"2": "3", "3": "12500", "4": "600", "185": "600", "194": "600",
+                  "8": "350", "376": "350", "378": "323", "22": "13450", "31": "13450",
+                  "36": "13450", "38": "6550", "40": "6550", "41": "6900", "42": "7500",
+                  "73": "500"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "12500"}})");
+  ExpectFigures(
+      block,
+      {
+          // earned income: the wages and the small business profit
+          {3483, 12'850},
+          // two children, row 12,850 to 12,900: 3,110.40 - 20.22% of (12,875 - 11,290) = 2,789.91
+          {3485, 2'790},
+          // row 13,450 to 13,500 of adjusted gross income: 3,110.40 - 20.22% of 2,185 = 2,668.59
+          {3487, 2'669},
+          {3488, 2'669},
+          // no tax, so the credit and the withholding come back
+          {80, 3'169},
+          {85, 0},
+          {82, 3'169},
+      });
+}
+
 // Ken and Lee Baker file jointly on wages of 100,000, of which Lee earned 70,000 from two
 // employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
 // folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
