@@ -229,6 +229,50 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
   EXPECT_EQ(block.Amounts(3822), 0);
 }
 
+// Dana Hill, single and 62, lives on 20,000 of interest a year and took 45,000 from her IRA in
+// November, without withholding. She had no tax for 1994 and paid 1,000 on each due date; the
+// annualized income installments of Schedule AI leave most of the penalty to the fourth column.
+TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\HILL", "FilingStatus": 1,
+      "A": {"473": "T", "474": "I"},
+      "C": {"1": "010533", "1311": "45000", "2445": "4000",
+            "47": "6000", "48": "10000", "49": "15000", "50": "65000"},
+      "Amounts": {"2": "1", "4": "20000", "185": "20000", "194": "20000",
+                  "22": "65000", "31": "65000", "36": "65000", "38": "3900", "40": "3900",
+                  "41": "61100", "42": "2500", "43": "58600",
+                  "48": "13442", "52": "13442", "61": "13442", "70": "13442", "74": "4000"},
+      "TaxMethod": 1})");
+  ExpectFigures(
+      block,
+      {
+          // the IRA distribution, all of it taxable
+          {12, 45'000},
+          {13, 45'000},
+          // Form 2210 line 5: 90% of 13,442, with no tax last year
+          {581, 12'098},
+          // Schedule AI, first period: 6,000 x 4 less 3,900 and 2,500 is 17,600, taxed 2,644 on
+          // the table; 22.5% of it
+          {4130 + 11, 595},
+          // the second period annualizes the same 24,000 and is limited by the first
+          {4160 + 13, 595},
+          // third: 15,000 x 1.5 less 6,400 is 16,100, tax 2,419; 67.5% is 1,633, less 1,190
+          {4190 + 13, 443},
+          // fourth: tax 13,442 on 58,600; 90% is 12,098, less the 1,633 of the earlier ones
+          {4220 + 13, 10'465},
+          {4001, 595},
+          {4035, 595},
+          {4069, 443},
+          {4095, 10'465},
+          // the estimates cover the first three columns; 8,098 of the fourth is paid on 15 April
+          // 1996, 91 days late: 8,098 x 91 / 366 x 9% = 181.21
+          {4095 + 7, 8'098},
+          {85, 181},
+          // owed: 13,442 - 4,000 + 181
+          {84, 9'623},
+      });
+}
+
 // Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
 // than it cost, but carries a loss of 6,000 from 1994; their cabin lost 10,000. The flat's income
 // is all that may be set against the losses.
