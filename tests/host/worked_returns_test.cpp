@@ -244,38 +244,38 @@ TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
                   "48": "13442", "52": "13442", "61": "13442", "70": "13442", "74": "4000"},
       "TaxMethod": 1})");
   ExpectFigures(
-      block,
-      {
-          // the IRA distribution, all of it taxable
-          {12, 45'000},
-          {13, 45'000},
-          // Form 2210 line 5: 90% of 13,442, with no tax last year
-          {581, 12'098},
-          // Schedule AI, first period: 6,000 x 4 less 3,900 and 2,500 is 17,600, taxed 2,644 on
-          // the table; 22.5% of it
-          {4130 + 11, 595},
-          // the second period annualizes the same 24,000 and is limited by the first
-          {4160 + 13, 595},
-          // third: 15,000 x 1.5 less 6,400 is 16,100, tax 2,419; 67.5% is 1,633, less 1,190
-          {4190 + 13, 443},
-          // fourth: tax 13,442 on 58,600; 90% is 12,098, less the 1,633 of the earlier ones
-          {4220 + 13, 10'465},
-          {4001, 595},
-          {4035, 595},
-          {4069, 443},
-          {4095, 10'465},
-          // the estimates cover the first three columns; 8,098 of the fourth is paid on 15 April
-          // 1996, 91 days late: 8,098 x 91 / 366 x 9% = 181.21
-          {4095 + 7, 8'098},
-          {85, 181},
-          // owed: 13,442 - 4,000 + 181
-          {84, 9'623},
-      });
+      block, {
+                 // the IRA distribution, all of it taxable
+                 {12, 45'000},
+                 {13, 45'000},
+                 // Form 2210 line 5: 90% of 13,442, with no tax last year
+                 {581, 12'098},
+                 // Schedule AI, first period: 6,000 x 4 less 3,900 and 2,500 is 17,600, taxed 2,644
+                 // on the table; 22.5% of it
+                 {4130 + 11, 595},
+                 // the second period annualizes the same 24,000 and is limited by the first
+                 {4160 + 13, 595},
+                 // third: 15,000 x 1.5 less 6,400 is 16,100, tax 2,419; 67.5% is 1,633, less 1,190
+                 {4190 + 13, 443},
+                 // fourth: tax 13,442 on 58,600; 90% is 12,098, less the 1,633 of the earlier ones
+                 {4220 + 13, 10'465},
+                 {4001, 595},
+                 {4035, 595},
+                 {4069, 443},
+                 {4095, 10'465},
+                 // the estimates cover the first three columns; 8,098 of the fourth is paid on 15
+                 // April 1996, 91 days late: 8,098 x 91 / 366 x 9% = 181.21
+                 {4095 + 7, 8'098},
+                 {85, 181},
+                 // owed: 13,442 - 4,000 + 181
+                 {84, 9'623},
+             });
 }
 
 // Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
 // than it cost, but carries a loss of 6,000 from 1994; their cabin lost 10,000. The flat's income
-// is all that may be set against the losses.
+// is all that may be set against the losses. They report the interest and dividends of their
+// daughter Kim, who is 10, on their own return.
 TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
   WriteForm(form::kScheduleE, "COLE.E",
             {{{"G52", "Pine Court flat"}, {"A998", "Y"}, {"C2404", "6000"}, {"C2414", "6000"}},
@@ -283,10 +283,11 @@ TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\COLE", "FilingStatus": 2,
       "FormTable": {"2": {"DataFile": "C:\\TAX95\\COLE.E"}},
-      "Amounts": {"2": "2", "3": "180000", "2001": "4000", "2002": "-10000", "16": "0",
-                  "22": "180000", "31": "180000", "36": "180000", "38": "6550", "40": "6550",
-                  "41": "173450", "42": "4600", "43": "168850",
-                  "48": "45709", "52": "45709", "61": "45709", "70": "45709", "73": "46000"},
+      "C": {"1253": "051585", "1254": "1800", "1259": "600", "1261": "400"},
+      "Amounts": {"2": "3", "3": "180000", "2001": "4000", "2002": "-10000", "16": "0",
+                  "9": "233", "22": "181400", "31": "181400", "36": "181400", "38": "6550",
+                  "40": "6550", "41": "174850", "42": "6900", "43": "167950",
+                  "48": "45366", "52": "45441", "61": "45441", "70": "45441", "73": "46000"},
       "TaxMethod": 1, "PersonAmounts": {"9": "90000", "10": "90000"}})");
   ExpectFigures(
       block,
@@ -297,8 +298,17 @@ TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
           {1422, 6'000},
           // line 3: 4,000 - 10,000 - 6,000
           {1428, -12'000},
-          // modified income above 150,000 leaves lines 7 to 9 empty
-          {1735, 180'000},
+          // Form 8814: Kim's 1,800 of interest and 600 of dividends, less 1,000, is 1,400, of which
+          // the share of her 400 of capital gain distributions, 400 / 2,400 x 1,400 = 233.38, goes
+          // to Schedule D
+          {1523, 2'400},
+          {745, 233},
+          {1524, 1'167},
+          {270, 233},
+          // tax on the 1,900 over 500: at most 75
+          {1526, 75},
+          // modified income with Kim's: 180,000 + 1,167 + 233, too much for lines 7 to 9
+          {1735, 181'400},
           {1434, 0},
           // line 11: only the income is allowed against the losses
           {1436, 4'000},
