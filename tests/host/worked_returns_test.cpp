@@ -272,6 +272,37 @@ TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
              });
 }
 
+// Ivo Novak, a nonresident alien with no wages, files Form 1040NR, due on 15 June 1996. His tax
+// is 4,000, of which 1,000 was withheld; he paid the rest on 15 May 1996. Last year's tax was
+// 2,000.
+TEST_F(WorkedReturn, NonresidentPaysByTheJuneDueDate) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\NOVAK", "FilingStatus": 1,
+      "A": {"609": "Y", "611": "2"},
+      "C": {"430": "051596"},
+      "D": {"97": "2000", "256": "40000"},
+      "Amounts": {"1159": "4000", "1164": "4000", "73": "1000"},
+      "TaxMethod": 1})");
+  ExpectFigures(block, {
+                           // Form 2210 line 5: last year's 2,000 is less than 90% of 4,000
+                           {581, 2'000},
+                           // line 11: 2,000 - 1,000 withheld
+                           {585, 1'000},
+                           // line 12: 1,000 x .06066 = 60.66
+                           {586, 61},
+                           // line 13: 31 days before 15 June at .00025 a day: 7.75
+                           {589, 31},
+                           {587, 8},
+                           {1411, 53},
+                           // Form 1040NR: payments, and the amount owed with the penalty
+                           {1201, 1'000},
+                           {1408, 0},
+                           {1409, 0},
+                           {1410, 3'053},
+                           {2663, 3'053},
+                       });
+}
+
 // Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
 // than it cost, but carries a loss of 6,000 from 1994; their cabin lost 10,000. The flat's income
 // is all that may be set against the losses. They report the interest and dividends of their
