@@ -2,6 +2,8 @@
 // block of each return gives what the input programs and passes 2 to 10 would have left: the
 // fields a preparer types and the income, deduction and tax lines, which add up as on the forms.
 // Every expected figure is worked by hand from the 1995 forms and their instructions.
+#include <span>
+
 #include "platform/number_text.h"
 #include "sample_run/sample_run.h"
 #include "shared/carryforward_file.h"
@@ -41,7 +43,7 @@ class WorkedReturn : public testing::Test, public SampleRun {
     return ReadBlock();
   }
 
-  static void ExpectFigures(const Block& block, const std::vector<Figure>& figures) {
+  static void ExpectFigures(const Block& block, std::span<const Figure> figures) {
     for (const auto& [amount, expected] : figures) {
       EXPECT_EQ(block.Amounts(amount), expected) << "amount " << amount;
     }
@@ -63,42 +65,41 @@ TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
                   "41": "14250", "42": "5000", "43": "9250",
                   "48": "1391", "52": "1391", "61": "1391", "70": "1391", "73": "150"},
       "TaxMethod": 1, "PersonAmounts": {"9": "19000"}})");
-  ExpectFigures(
-      block, {
-                 // earned income: the wages alone
-                 {3483, 19'000},
-                 // one child, row 19,000 to 19,050: 2,094.40 - 15.98% of (19,025 - 11,290) = 858.35
-                 {3485, 858},
-                 // adjusted gross income is 11,000 or more, so its row counts too:
-                 // 2,094.40 - 15.98% of (20,025 - 11,290) = 698.55
-                 {3487, 699},
-                 // the smaller of the two
-                 {3488, 699},
-                 {75, 699},
-                 // payments: 150 withheld and the credit
-                 {80, 849},
-                 // Form 2210 line 5, required annual payment: the smaller of 90% of (1,391 - 699),
-                 // 623, and
-                 // last year's tax of 350
-                 {581, 350},
-                 // line 11, underpayment: 350 - 150
-                 {585, 200},
-                 // line 12: 200 x .06066 = 12.13
-                 {586, 12},
-                 // 15 February to 15 April 1996: 14 + 31 + 15 days
-                 {589, 60},
-                 // line 13: 200 x 60 x .00025 = 3
-                 {587, 3},
-                 // line 14, the penalty: 12 - 3
-                 {85, 9},
-                 // amount owed: 1,391 - 849 + 9, kept although the vouchers are typed
-                 {84, 551},
-                 {82, 0},
-                 // her vouchers, with no overpayment to apply
-                 {141, 600},
-                 {149, 600},
-                 {83, 0},
-             });
+  const Figure figures[] = {
+      // earned income: the wages alone
+      {3483, 19'000},
+      // one child, row 19,000 to 19,050: 2,094.40 - 15.98% of (19,025 - 11,290) = 858.35
+      {3485, 858},
+      // adjusted gross income is 11,000 or more, so its row counts too:
+      // 2,094.40 - 15.98% of (20,025 - 11,290) = 698.55
+      {3487, 699},
+      // the smaller of the two
+      {3488, 699},
+      {75, 699},
+      // payments: 150 withheld and the credit
+      {80, 849},
+      // Form 2210 line 5, required annual payment: the smaller of 90% of (1,391 - 699), 623,
+      // and last year's tax of 350
+      {581, 350},
+      // line 11, underpayment: 350 - 150
+      {585, 200},
+      // line 12: 200 x .06066 = 12.13
+      {586, 12},
+      // 15 February to 15 April 1996: 14 + 31 + 15 days
+      {589, 60},
+      // line 13: 200 x 60 x .00025 = 3
+      {587, 3},
+      // line 14, the penalty: 12 - 3
+      {85, 9},
+      // amount owed: 1,391 - 849 + 9, kept although the vouchers are typed
+      {84, 551},
+      {82, 0},
+      // her vouchers, with no overpayment to apply
+      {141, 600},
+      {149, 600},
+      {83, 0},
+  };
+  ExpectFigures(block, figures);
 }
 
 // Luis and Maria Ortega file jointly on Luis's wages of 12,500, 600 of interest and 350 that
@@ -115,21 +116,20 @@ TEST_F(WorkedReturn, JointReturnWithTwoChildrenForTheEarnedIncomeCredit) {
                   "36": "13450", "38": "6550", "40": "6550", "41": "6900", "42": "7500",
                   "73": "500"},
       "TaxMethod": 1, "PersonAmounts": {"9": "12500"}})");
-  ExpectFigures(
-      block,
-      {
-          // earned income: the wages and the small business profit
-          {3483, 12'850},
-          // two children, row 12,850 to 12,900: 3,110.40 - 20.22% of (12,875 - 11,290) = 2,789.91
-          {3485, 2'790},
-          // row 13,450 to 13,500 of adjusted gross income: 3,110.40 - 20.22% of 2,185 = 2,668.59
-          {3487, 2'669},
-          {3488, 2'669},
-          // no tax, so the credit and the withholding come back
-          {80, 3'169},
-          {85, 0},
-          {82, 3'169},
-      });
+  const Figure figures[] = {
+      // earned income: the wages and the small business profit
+      {3483, 12'850},
+      // two children, row 12,850 to 12,900: 3,110.40 - 20.22% of (12,875 - 11,290) = 2,789.91
+      {3485, 2'790},
+      // row 13,450 to 13,500 of adjusted gross income: 3,110.40 - 20.22% of 2,185 = 2,668.59
+      {3487, 2'669},
+      {3488, 2'669},
+      // no tax, so the credit and the withholding come back
+      {80, 3'169},
+      {85, 0},
+      {82, 3'169},
+  };
+  ExpectFigures(block, figures);
 }
 
 // Ken and Lee Baker file jointly on wages of 100,000, of which Lee earned 70,000 from two
@@ -168,57 +168,56 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
                   "48": "28373", "52": "28373", "61": "28373", "70": "28373",
                   "73": "27000", "74": "1000"},
       "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "70000"}})");
-  ExpectFigures(
-      block,
-      {
-          // Form 4797 Part III, section 1245: the press gains 25,000 - (20,000 - 12,000) = 17,000,
-          // the folder 30,000 - (24,000 - 18,000) = 24,000
-          {1069, 41'000},
-          // recapture, the depreciation of each, in full in the year of sale: 12,000 + 18,000
-          {1070, 30'000},
-          // Form 6252 for the folder: gross profit 30,000 - 6,000 - 18,000 over a contract price of
-          // 30,000 is 20%, on payments of 6,000; it goes to Part I
-          {1374, 1'200},
-          // Part I: the press's 5,000 beyond its recapture, and the folder's 1,200
-          {1030, 6'200},
-          // the 2,000 section 1231 loss of 1992 is recaptured as ordinary gain
-          {1031, 2'000},
-          {1036, 2'000},
-          // and 4,200 goes to Schedule D
-          {262, 4'200},
-          // Part II: 2,000 + 30,000, to Form 1040 line 14
-          {1045, 32'000},
-          // Form 6252 for the lot: gross profit 50,000 - 22,000 over a contract price of 50,000 is
-          // 56%, on payments of 10,000; long-term, to Schedule D
-          {1372, 5'600},
-          // Schedule D line 17: 5,600 + 4,200
-          {265, 9'800},
-          {270, 9'800},
-          // modified income: 100,000 + 1,500 + 9,800 + 32,000
-          {1735, 143'300},
-          // Form 8582 lines 1b and 1c: this year's loss and last year's unallowed loss
-          {1421, 21'000},
-          {1422, 7'000},
-          // line 4, the smaller loss of lines 1d and 3
-          {1429, 28'000},
-          // lines 7 and 8: 150,000 - 143,300, and half of it
-          {1432, 6'700},
-          {1433, 3'350},
-          // lines 9 and 11: the allowance, all that is allowed
-          {1434, 3'350},
-          {1436, 3'350},
-          {2101, 3'350},
-          // amount 806 is line 3 less line 9: -28,000 - 3,350
-          {806, -31'350},
-          // Lee's social security tax of 2,480 + 1,860 less 3,794.40 is 545.60
-          {77, 546},
-          // payments: 27,000 + 1,000 + 546
-          {80, 28'546},
-          // withholding and estimates cover last year's tax, less than 90% of this year's
-          {85, 0},
-          // refund: 28,546 - 28,373
-          {82, 173},
-      });
+  const Figure figures[] = {
+      // Form 4797 Part III, section 1245: the press gains 25,000 - (20,000 - 12,000) = 17,000,
+      // the folder 30,000 - (24,000 - 18,000) = 24,000
+      {1069, 41'000},
+      // recapture, the depreciation of each, in full in the year of sale: 12,000 + 18,000
+      {1070, 30'000},
+      // Form 6252 for the folder: gross profit 30,000 - 6,000 - 18,000 over a contract price of
+      // 30,000 is 20%, on payments of 6,000; it goes to Part I
+      {1374, 1'200},
+      // Part I: the press's 5,000 beyond its recapture, and the folder's 1,200
+      {1030, 6'200},
+      // the 2,000 section 1231 loss of 1992 is recaptured as ordinary gain
+      {1031, 2'000},
+      {1036, 2'000},
+      // and 4,200 goes to Schedule D
+      {262, 4'200},
+      // Part II: 2,000 + 30,000, to Form 1040 line 14
+      {1045, 32'000},
+      // Form 6252 for the lot: gross profit 50,000 - 22,000 over a contract price of 50,000 is
+      // 56%, on payments of 10,000; long-term, to Schedule D
+      {1372, 5'600},
+      // Schedule D line 17: 5,600 + 4,200
+      {265, 9'800},
+      {270, 9'800},
+      // modified income: 100,000 + 1,500 + 9,800 + 32,000
+      {1735, 143'300},
+      // Form 8582 lines 1b and 1c: this year's loss and last year's unallowed loss
+      {1421, 21'000},
+      {1422, 7'000},
+      // line 4, the smaller loss of lines 1d and 3
+      {1429, 28'000},
+      // lines 7 and 8: 150,000 - 143,300, and half of it
+      {1432, 6'700},
+      {1433, 3'350},
+      // lines 9 and 11: the allowance, all that is allowed
+      {1434, 3'350},
+      {1436, 3'350},
+      {2101, 3'350},
+      // amount 806 is line 3 less line 9: -28,000 - 3,350
+      {806, -31'350},
+      // Lee's social security tax of 2,480 + 1,860 less 3,794.40 is 545.60
+      {77, 546},
+      // payments: 27,000 + 1,000 + 546
+      {80, 28'546},
+      // withholding and estimates cover last year's tax, less than 90% of this year's
+      {85, 0},
+      // refund: 28,546 - 28,373
+      {82, 173},
+  };
+  ExpectFigures(block, figures);
   // Allowed 3,350 and carried to 1996 24,650: the 28,000 that came in. For the minimum tax the
   // depreciation of earlier years left 5,000, so of its 26,000 the same 3,350 is allowed, 22,650
   // is carried, and the minimum tax needs no adjustment.
@@ -243,38 +242,37 @@ TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
                   "41": "61100", "42": "2500", "43": "58600",
                   "48": "13442", "52": "13442", "61": "13442", "70": "13442", "74": "4000"},
       "TaxMethod": 1})");
-  ExpectFigures(
-      block, {
-                 // the IRA distribution, all of it taxable
-                 {12, 45'000},
-                 {13, 45'000},
-                 // Form 2210 line 5: 90% of 13,442, with no tax last year
-                 {581, 12'098},
-                 // Schedule AI, first period: 6,000 x 4 less 3,900 and 2,500 is 17,600, taxed 2,644
-                 // on the table; 22.5% of it
-                 {4130 + 11, 595},
-                 // the second period annualizes the same 24,000 and is limited by the first
-                 {4160 + 13, 595},
-                 // third: 15,000 x 1.5 less 6,400 is 16,100, tax 2,419; 67.5% is 1,633, less 1,190
-                 {4190 + 13, 443},
-                 // fourth: tax 13,442 on 58,600; 90% is 12,098, less the 1,633 of the earlier ones
-                 {4220 + 13, 10'465},
-                 {4001, 595},
-                 {4035, 595},
-                 {4069, 443},
-                 {4095, 10'465},
-                 // the estimates cover the first three columns; 8,098 of the fourth is paid on 15
-                 // April 1996, 91 days late: 8,098 x 91 / 366 x 9% = 181.21
-                 {4095 + 7, 8'098},
-                 {85, 181},
-                 // owed: 13,442 - 4,000 + 181
-                 {84, 9'623},
-             });
+  const Figure figures[] = {
+      // the IRA distribution, all of it taxable
+      {12, 45'000},
+      {13, 45'000},
+      // Form 2210 line 5: 90% of 13,442, with no tax last year
+      {581, 12'098},
+      // Schedule AI, first period: 6,000 x 4 less 3,900 and 2,500 is 17,600, taxed 2,644
+      // on the table; 22.5% of it
+      {4130 + 11, 595},
+      // the second period annualizes the same 24,000 and is limited by the first
+      {4160 + 13, 595},
+      // third: 15,000 x 1.5 less 6,400 is 16,100, tax 2,419; 67.5% is 1,633, less 1,190
+      {4190 + 13, 443},
+      // fourth: tax 13,442 on 58,600; 90% is 12,098, less the 1,633 of the earlier ones
+      {4220 + 13, 10'465},
+      {4001, 595},
+      {4035, 595},
+      {4069, 443},
+      {4095, 10'465},
+      // the estimates cover the first three columns; 8,098 of the fourth is paid on 15
+      // April 1996, 91 days late: 8,098 x 91 / 366 x 9% = 181.21
+      {4095 + 7, 8'098},
+      {85, 181},
+      // owed: 13,442 - 4,000 + 181
+      {84, 9'623},
+  };
+  ExpectFigures(block, figures);
 }
 
 // Ivo Novak, a nonresident alien with no wages, files Form 1040NR, due on 15 June 1996. His tax
-// is 4,000, of which 1,000 was withheld; he paid the rest on 15 May 1996. Last year's tax was
-// 2,000.
+// is 4,000, of which 1,000 was withheld; he paid the rest on 15 May 1996. His 1994 tax was 2,000.
 TEST_F(WorkedReturn, NonresidentPaysByTheJuneDueDate) {
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\NOVAK", "FilingStatus": 1,
@@ -283,24 +281,25 @@ TEST_F(WorkedReturn, NonresidentPaysByTheJuneDueDate) {
       "D": {"97": "2000", "256": "40000"},
       "Amounts": {"1159": "4000", "1164": "4000", "73": "1000"},
       "TaxMethod": 1})");
-  ExpectFigures(block, {
-                           // Form 2210 line 5: last year's 2,000 is less than 90% of 4,000
-                           {581, 2'000},
-                           // line 11: 2,000 - 1,000 withheld
-                           {585, 1'000},
-                           // line 12: 1,000 x .06066 = 60.66
-                           {586, 61},
-                           // line 13: 31 days before 15 June at .00025 a day: 7.75
-                           {589, 31},
-                           {587, 8},
-                           {1411, 53},
-                           // Form 1040NR: payments, and the amount owed with the penalty
-                           {1201, 1'000},
-                           {1408, 0},
-                           {1409, 0},
-                           {1410, 3'053},
-                           {2663, 3'053},
-                       });
+  const Figure figures[] = {
+      // Form 2210 line 5: last year's 2,000 is less than 90% of 4,000
+      {581, 2'000},
+      // line 11: 2,000 - 1,000 withheld
+      {585, 1'000},
+      // line 12: 1,000 x .06066 = 60.66
+      {586, 61},
+      // line 13: 31 days before 15 June at .00025 a day: 7.75
+      {589, 31},
+      {587, 8},
+      {1411, 53},
+      // Form 1040NR: payments, and the amount owed with the penalty
+      {1201, 1'000},
+      {1408, 0},
+      {1409, 0},
+      {1410, 3'053},
+      {2663, 3'053},
+  };
+  ExpectFigures(block, figures);
 }
 
 // Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
@@ -320,30 +319,29 @@ TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
                   "40": "6550", "41": "174850", "42": "6900", "43": "167950",
                   "48": "45366", "52": "45441", "61": "45441", "70": "45441", "73": "46000"},
       "TaxMethod": 1, "PersonAmounts": {"9": "90000", "10": "90000"}})");
-  ExpectFigures(
-      block,
-      {
-          // Form 8582 line 1a, 1b and 1c: the flat's income, the cabin's loss, the flat's old loss
-          {1420, 4'000},
-          {1421, 10'000},
-          {1422, 6'000},
-          // line 3: 4,000 - 10,000 - 6,000
-          {1428, -12'000},
-          // Form 8814: Kim's 1,800 of interest and 600 of dividends, less 1,000, is 1,400, of which
-          // the share of her 400 of capital gain distributions, 400 / 2,400 x 1,400 = 233.38, goes
-          // to Schedule D
-          {1523, 2'400},
-          {745, 233},
-          {1524, 1'167},
-          {270, 233},
-          // tax on the 1,900 over 500: at most 75
-          {1526, 75},
-          // modified income with Kim's: 180,000 + 1,167 + 233, too much for lines 7 to 9
-          {1735, 181'400},
-          {1434, 0},
-          // line 11: only the income is allowed against the losses
-          {1436, 4'000},
-      });
+  const Figure figures[] = {
+      // Form 8582 line 1a, 1b and 1c: the flat's income, the cabin's loss, the flat's old loss
+      {1420, 4'000},
+      {1421, 10'000},
+      {1422, 6'000},
+      // line 3: 4,000 - 10,000 - 6,000
+      {1428, -12'000},
+      // Form 8814: Kim's 1,800 of interest and 600 of dividends, less 1,000, is 1,400, of which
+      // the share of her 400 of capital gain distributions, 400 / 2,400 x 1,400 = 233.38, goes
+      // to Schedule D
+      {1523, 2'400},
+      {745, 233},
+      {1524, 1'167},
+      {270, 233},
+      // tax on the 1,900 over 500: at most 75
+      {1526, 75},
+      // modified income with Kim's: 180,000 + 1,167 + 233, too much for lines 7 to 9
+      {1735, 181'400},
+      {1434, 0},
+      // line 11: only the income is allowed against the losses
+      {1436, 4'000},
+  };
+  ExpectFigures(block, figures);
   // Worksheet 5 shares the 12,000 unallowed by the overall losses of 2,000 and 10,000. With the
   // 4,000 allowed, that is the 16,000 of loss that came in.
   for (const char* path : {"COLE.P95", "COLE.A95"}) {
@@ -377,23 +375,22 @@ TEST_F(WorkedReturn, SellingARentalFreesItsSuspendedLosses) {
                   "41": "105450", "42": "5000", "43": "100450",
                   "48": "22852", "52": "22852", "61": "22852", "70": "22852", "73": "23000"},
       "TaxMethod": 1, "PersonAmounts": {"9": "45000", "10": "45000"}})");
-  ExpectFigures(
-      block,
-      {
-          // Form 4797 Part III, section 1250: gain 110,000 - (100,000 - 25,000); no depreciation
-          // beyond straight line, so nothing is recaptured
-          {1069, 35'000},
-          {1070, 0},
-          // all of it is section 1231 gain, for Schedule D
-          {262, 35'000},
-          {270, 35'000},
-          // modified income leaves out the gain of the passive activity: 90,000 + 35,000 - 35,000
-          {1735, 90'000},
-          // the year's loss and the suspended 9,000 are allowed in full
-          {2101, -13'000},
-          // no limitation: the duplex's result with its gain is a net income of 22,000
-          {1428, 0},
-      });
+  const Figure figures[] = {
+      // Form 4797 Part III, section 1250: gain 110,000 - (100,000 - 25,000); no depreciation
+      // beyond straight line, so nothing is recaptured
+      {1069, 35'000},
+      {1070, 0},
+      // all of it is section 1231 gain, for Schedule D
+      {262, 35'000},
+      {270, 35'000},
+      // modified income leaves out the gain of the passive activity: 90,000 + 35,000 - 35,000
+      {1735, 90'000},
+      // the year's loss and the suspended 9,000 are allowed in full
+      {2101, -13'000},
+      // no limitation: the duplex's result with its gain is a net income of 22,000
+      {1428, 0},
+  };
+  ExpectFigures(block, figures);
   // Nothing is carried to 1996.
   EXPECT_FALSE(Has("TAX95/FORD.P95"));
   EXPECT_FALSE(Has("TAX95/FORD.A95"));
@@ -429,60 +426,58 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
                   "41": "24438", "42": "2500", "43": "21938",
                   "48": "3289", "52": "11089", "61": "11089", "70": "11089", "73": "13000"},
       "TaxMethod": 1})");
-  ExpectFigures(
-      block,
-      {
-          // Form 4972 Part II: 20% of the 6,000 of capital gain
-          {1125, 6'000},
-          {1126, 1'200},
-          // Part III: the ordinary part, 60,000 - 6,000
-          {1130, 54'000},
-          // minimum distribution allowance: half of 54,000, at most 10,000, less 20% of 34,000
-          {1134, 3'200},
-          // five-year option: 15% of a fifth of 50,800 is 1,524, times five
-          {1139, 7'620},
-          // ten-year option, born before 1936: a tenth is 5,080; 577.40 + 15% of 550, times ten
-          {1162, 6'600},
-          // the smaller tax, and the total with Part II
-          {1170, 6'600},
-          {1171, 7'800},
-          {50, 7'800},
-          // simplified general rule: 36,000 over 260 payments is 138.4615 a month, 1,661.54 a year,
-          // well within the 33,507 not yet recovered
-          {14, 12'000},
-          {15, 10'338},
-          // Form 2119: a gain of 200,000 - 12,000 - 38,000, of which 125,000 is excluded
-          {562, 150'000},
-          {563, 125'000},
-          {564, 25'000},
-          // Form 6252: that 25,000 over a contract price of 200,000 is 12.5%, on 40,000 received
-          {1372, 5'000},
-          {270, 5'000},
-          // no penalty: withholding of 13,000 exceeds the tax of 11,089
-          {85, 0},
-          // overpaid 13,000 - 11,089
-          {81, 1'911},
-          // the typed vouchers
-          {147, 1'700},
-          {131, 1'700},
-          // 1,000 of the overpayment is applied, the first two vouchers in full and 150 of the
-          // third
-          {148, 1'000},
-          {137, 425},
-          {138, 425},
-          {139, 150},
-          {140, 0},
-          {142, 0},
-          {143, 0},
-          {144, 275},
-          {145, 425},
-          {141, 700},
-          // applied to 1996, and what is left of the refund
-          {136, 1'000},
-          {83, 1'000},
-          {82, 911},
-          {84, 0},
-      });
+  const Figure figures[] = {
+      // Form 4972 Part II: 20% of the 6,000 of capital gain
+      {1125, 6'000},
+      {1126, 1'200},
+      // Part III: the ordinary part, 60,000 - 6,000
+      {1130, 54'000},
+      // minimum distribution allowance: half of 54,000, at most 10,000, less 20% of 34,000
+      {1134, 3'200},
+      // five-year option: 15% of a fifth of 50,800 is 1,524, times five
+      {1139, 7'620},
+      // ten-year option, born before 1936: a tenth is 5,080; 577.40 + 15% of 550, times ten
+      {1162, 6'600},
+      // the smaller tax, and the total with Part II
+      {1170, 6'600},
+      {1171, 7'800},
+      {50, 7'800},
+      // simplified general rule: 36,000 over 260 payments is 138.4615 a month, 1,661.54 a year,
+      // well within the 33,507 not yet recovered
+      {14, 12'000},
+      {15, 10'338},
+      // Form 2119: a gain of 200,000 - 12,000 - 38,000, of which 125,000 is excluded
+      {562, 150'000},
+      {563, 125'000},
+      {564, 25'000},
+      // Form 6252: that 25,000 over a contract price of 200,000 is 12.5%, on 40,000 received
+      {1372, 5'000},
+      {270, 5'000},
+      // no penalty: withholding of 13,000 exceeds the tax of 11,089
+      {85, 0},
+      // overpaid 13,000 - 11,089
+      {81, 1'911},
+      // the typed vouchers
+      {147, 1'700},
+      {131, 1'700},
+      // 1,000 of the overpayment is applied: the first two vouchers, and 150 of the third
+      {148, 1'000},
+      {137, 425},
+      {138, 425},
+      {139, 150},
+      {140, 0},
+      {142, 0},
+      {143, 0},
+      {144, 275},
+      {145, 425},
+      {141, 700},
+      // applied to 1996, and what is left of the refund
+      {136, 1'000},
+      {83, 1'000},
+      {82, 911},
+      {84, 0},
+  };
+  ExpectFigures(block, figures);
 }
 
 // Nina Patel, single, runs a consulting business that netted 48,000 and has 2,000 of interest. She
@@ -522,56 +517,55 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
                   "41": "39709", "42": "2500", "43": "37209",
                   "48": "7388", "52": "7388", "61": "7388", "70": "14170", "74": "11200"},
       "TaxMethod": 1})");
-  ExpectFigures(
-      block,
-      {
-          // Schedule D: 3,000 - 5,000 held ten months
-          {247, -2'000},
-          // 8,000 - 10,500 held five years, and last year's 1,500
-          {265, -4'000},
-          {270, -6'000},
-          // the loss allowed this year
-          {271, 3'000},
-          // the business is hers, so its profit stands
-          {1901, 48'000},
-          // earned income: Schedule SE line 3 less half the self-employment tax, far too much
-          // for the credit
-          {3483, 44'609},
-          {3488, 0},
-          // Form 2210 line 5: 90% of 14,170 is 12,753, last year's 11,200 is smaller
-          {581, 11'200},
-          // a quarter of it is due on each date
-          {4001, 2'800},
-          // paid after 15 June, the second payment goes to the third column; the second is short
-          {4042, 2'800},
-          // 15 to 30 June at 10%: 2,800 x 15 / 365 x .10 = 11.51
-          {4045, 15},
-          {4049, 12},
-          // 30 June to 15 July at 9%: 10.36
-          {4053, 15},
-          {4057, 10},
-          {85, 22},
-          // amount owed: 14,170 - 11,200 + 22
-          {84, 2'992},
-          // 1996 worksheet: adjusted gross income less the 1996 standard deduction of 4,000 and
-          // one exemption of 2,550
-          {630, 37'059},
-          // 1996 Schedule X: 3,600 + 28% of 13,059 = 7,256.52
-          {632, 7'257},
-          // self-employment tax: 15.3% of 44,328 = 6,782.18
-          {640, 6'782},
-          {644, 14'039},
-          // 90% of it, less than this year's tax of 14,170
-          {645, 12'635},
-          {647, 12'635},
-          {147, 12'635},
-          // vouchers of 3,159 three times and 3,158, each raised to 3,200
-          {142, 3'200},
-          {145, 3'200},
-          {141, 12'800},
-          {149, 12'800},
-          {83, 0},
-      });
+  const Figure figures[] = {
+      // Schedule D: 3,000 - 5,000 held ten months
+      {247, -2'000},
+      // 8,000 - 10,500 held five years, and last year's 1,500
+      {265, -4'000},
+      {270, -6'000},
+      // the loss allowed this year
+      {271, 3'000},
+      // the business is hers, so its profit stands
+      {1901, 48'000},
+      // earned income: Schedule SE line 3 less half the self-employment tax, far too much
+      // for the credit
+      {3483, 44'609},
+      {3488, 0},
+      // Form 2210 line 5: 90% of 14,170 is 12,753, last year's 11,200 is smaller
+      {581, 11'200},
+      // a quarter of it is due on each date
+      {4001, 2'800},
+      // paid after 15 June, the second payment goes to the third column; the second is short
+      {4042, 2'800},
+      // 15 to 30 June at 10%: 2,800 x 15 / 365 x .10 = 11.51
+      {4045, 15},
+      {4049, 12},
+      // 30 June to 15 July at 9%: 10.36
+      {4053, 15},
+      {4057, 10},
+      {85, 22},
+      // amount owed: 14,170 - 11,200 + 22
+      {84, 2'992},
+      // 1996 worksheet: adjusted gross income less the 1996 standard deduction of 4,000 and
+      // one exemption of 2,550
+      {630, 37'059},
+      // 1996 Schedule X: 3,600 + 28% of 13,059 = 7,256.52
+      {632, 7'257},
+      // self-employment tax: 15.3% of 44,328 = 6,782.18
+      {640, 6'782},
+      {644, 14'039},
+      // 90% of it, less than this year's tax of 14,170
+      {645, 12'635},
+      {647, 12'635},
+      {147, 12'635},
+      // vouchers of 3,159 three times and 3,158, each raised to 3,200
+      {142, 3'200},
+      {145, 3'200},
+      {141, 12'800},
+      {149, 12'800},
+      {83, 0},
+  };
+  ExpectFigures(block, figures);
 }
 
 }  // namespace
