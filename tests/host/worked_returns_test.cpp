@@ -151,7 +151,8 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
               {"C1161", "10000"}}});
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\BAKER", "FilingStatus": 2,
-      "FormTable": {"2": {"DataFile": "C:\\TAX95\\BAKER.E"}, "7": {"DataFile": "C:\\TAX95\\BAKER.62"},
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\BAKER.E"},
+                    "7": {"DataFile": "C:\\TAX95\\BAKER.62"},
                     "11": {"DataFile": "C:\\TAX95\\BAKER.471"},
                     "12": {"DataFile": "C:\\TAX95\\BAKER.472"}},
       "A": {"304": "I", "1045": "T", "1049": "S", "1053": "S"},
@@ -367,7 +368,8 @@ TEST_F(WorkedReturn, SellingARentalFreesItsSuspendedLosses) {
   WriteForm(11, "FORD.471", {{}});
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\FORD", "FilingStatus": 2,
-      "FormTable": {"2": {"DataFile": "C:\\TAX95\\FORD.E"}, "11": {"DataFile": "C:\\TAX95\\FORD.471"}},
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\FORD.E"},
+                    "11": {"DataFile": "C:\\TAX95\\FORD.471"}},
       "B": {"126": "50"},
       "C": {"646": "060188", "647": "113095", "648": "110000", "649": "25000", "650": "100000"},
       "Amounts": {"2": "2", "3": "90000", "2001": "-4000", "16": "-13000",
@@ -422,7 +424,8 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
       "D": {"97": "3100", "256": "30000"},
       "Amounts": {"2": "1", "4": "9000", "185": "9000", "194": "9000",
                   "6": "4000", "202": "4000", "204": "4000",
-                  "9": "5000", "22": "28338", "31": "28338", "36": "28338", "38": "3900", "40": "3900",
+                  "9": "5000", "22": "28338", "31": "28338", "36": "28338",
+                  "38": "3900", "40": "3900",
                   "41": "24438", "42": "2500", "43": "21938",
                   "48": "3289", "52": "11089", "61": "11089", "70": "11089", "73": "13000"},
       "TaxMethod": 1})");
@@ -507,7 +510,8 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
       "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"}},
       "A": {"414": "Y", "1008": "6"},
       "C": {"1": "062258", "418": "2800", "419": "2800", "420": "2800", "421": "2800",
-            "426": "041595", "427": "071595", "428": "091595", "429": "011596", "1328": "44328", "2442": "50"},
+            "426": "041595", "427": "071595", "428": "091595", "429": "011596",
+            "1328": "44328", "2442": "50"},
       "D": {"97": "11200", "256": "40000", "323": "1500"},
       "Amounts": {"2": "1", "4": "2000", "185": "2000", "194": "2000",
                   "8": "48000", "1801": "48000", "9": "-3000", "22": "47000",
