@@ -132,6 +132,39 @@ TEST_F(WorkedReturn, JointReturnWithTwoChildrenForTheEarnedIncomeCredit) {
   ExpectFigures(block, figures);
 }
 
+// Claire Dubois, head of household with her daughter, began teaching at a school in France on
+// 1 June and earned 15,000 there by the end of the year, with 5,500 of housing paid by her
+// school. Excluding her foreign earned income rules out the earned income credit.
+TEST_F(WorkedReturn, ForeignEarnedIncomeExcludedLeavesNoCredit) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\DUBOIS", "FilingStatus": 4,
+      "A": {"259": "Y", "929": "Y"}, "B": {"106": "214", "107": "214"},
+      "C": {"1": "081264", "4": "030190", "489": "15000", "504": "5500", "505": "15000"},
+      "D": {"13": "DAUGHTER"}, "E": {"4": "Lea Dubois"},
+      "Amounts": {"2": "2", "3": "15000", "22": "0", "31": "0", "36": "0", "38": "5750",
+                  "40": "5750"},
+      "TaxMethod": 1})");
+  const Figure figures[] = {
+      // Form 2555: housing base of 214 days x 24.82 = 5,311.48, and 189 above it
+      {681, 5'311},
+      {682, 189},
+      // all of it paid by the employer, so all excluded
+      {685, 189},
+      // 214 of 365 days is .59 of the year: 41,300 of the 70,000
+      {688, 0.59_amt},
+      {689, 41'300},
+      // the rest of the earnings, 15,000 - 189, is excluded too
+      {693, 14'811},
+      {696, 15'000},
+      // one child, row 15,000 to 15,050: 2,094.40 - 15.98% of (15,025 - 11,290) = 1,497.55
+      {3485, 1'498},
+      // but not with the exclusion
+      {3488, 0},
+      {82, 0},
+  };
+  ExpectFigures(block, figures);
+}
+
 // Ken and Lee Baker file jointly on wages of 100,000, of which Lee earned 70,000 from two
 // employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
 // folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
