@@ -520,8 +520,17 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
 // sold two holdings at a loss and carries 1,500 of long-term loss from 1994. She paid her four
 // estimates of 2,800 on time but for the second, paid on 15 July. Her 1996 estimate comes from the
 // worksheet (A(1008) 6), on this year's income and self-employment, in vouchers rounded up to 50.
+// Her office laptop, 1,500 of basis left, was stolen in August; the insurer paid 2,500.
 TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit) {
   WriteForm(form::kScheduleC, "PATEL.C", {{{"G222", "Patel Consulting"}}});
+  WriteForm(21, "PATEL.46",
+            {{{"C2778", "081095"},
+              {"F25", "Laptop computer"},
+              {"C2779", "030192"},
+              {"C2780", "1500"},
+              {"C2781", "2500"},
+              {"C2782", "1800"},
+              {"C2783", "0"}}});
   ItemListWriter sales;
   for (const auto& [name, acquired, sold, price, cost] :
        {std::tuple{"100 sh. Acme", "011095", "112095", "3000", "5000"},
@@ -540,8 +549,9 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
 
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\PATEL", "FilingStatus": 1,
-      "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"}},
-      "A": {"414": "Y", "1008": "6"},
+      "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"},
+                    "21": {"DataFile": "C:\\TAX95\\PATEL.46"}},
+      "A": {"414": "Y", "1008": "6", "1154": "B"},
       "C": {"1": "062258", "418": "2800", "419": "2800", "420": "2800", "421": "2800",
             "426": "041595", "427": "071595", "428": "091595", "429": "011596",
             "1328": "44328", "2442": "50"},
@@ -557,9 +567,13 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
   const Figure figures[] = {
       // Schedule D: 3,000 - 5,000 held ten months
       {247, -2'000},
-      // 8,000 - 10,500 held five years, and last year's 1,500
-      {265, -4'000},
-      {270, -6'000},
+      // Form 4684 Section B: the laptop's gain, 2,500 - 1,500, is long-term and reaches
+      // Form 4797 Part I, and from there Schedule D
+      {1020, 1'000},
+      {262, 1'000},
+      // 8,000 - 10,500 held five years, last year's 1,500, and the gain on the laptop
+      {265, -3'000},
+      {270, -5'000},
       // the loss allowed this year
       {271, 3'000},
       // the business is hers, so its profit stands
