@@ -1,0 +1,623 @@
+// Whole 1995 returns through the calculation chain ZORVA1, TREVONDS, BUNDORE and ZORVA011. The
+// block of each return gives what the input programs and passes 2 to 10 would have left: the
+// fields a preparer types and the income, deduction and tax lines, which add up as on the forms.
+// Every expected figure is worked by hand from the 1995 forms and their instructions.
+#include <span>
+
+#include "platform/number_text.h"
+#include "sample_run/sample_run.h"
+#include "shared/carryforward_file.h"
+#include "shared/field_store.h"
+
+namespace tax95 {
+namespace {
+
+struct Figure {
+  int amount;
+  Amount expected;
+};
+
+class WorkedReturn : public testing::Test, public SampleRun {
+ protected:
+  // Stores the records of an input form, each given by the texts of its fields.
+  void WriteForm(int form, const std::string& path, const std::vector<Cells>& records) {
+    const Block blank = ReadBlock("TAX95/block.json");
+    const FormLayout layout = ReadFormLayout(disk, blank.FormTable(form).LayoutFile);
+    std::string bytes;
+    for (const Cells& record : records) {
+      Block fields = blank;
+      for (const auto& [name, text] : record) {
+        fields.ByLetter(name[0]).Set(IntOf(name.substr(1)), text);
+      }
+      bytes += layout.ToRecord(fields);
+    }
+    disk.WriteFile(path, bytes);
+  }
+
+  // Runs the whole chain with every module switched on, and reads the block it leaves.
+  Block Calculate(std::string_view entries) {
+    const RunResult run =
+        Tax95("ZORVA1 --block TAX95/SAMPLE/calculate-everything.json --out out.json", entries);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "next: ZORVA\n");
+    return ReadBlock();
+  }
+
+  static void ExpectFigures(const Block& block, std::span<const Figure> figures) {
+    for (const auto& [amount, expected] : figures) {
+      EXPECT_EQ(block.Amounts(amount), expected) << "amount " << amount;
+    }
+  }
+};
+
+// Rosa Rivera, head of household with her son Tomas, earns 19,000 and has 1,000 of interest. Her
+// employer withheld only 150, so she owes, with a short-method penalty paid on 15 February 1996,
+// and she types her own four vouchers of 150 for 1996 (A(1008) 7).
+TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\RIVERA", "FilingStatus": 4,
+      "C": {"1": "040865", "4": "051288", "430": "021596",
+            "2436": "150", "2437": "150", "2438": "150", "2439": "150"},
+      "D": {"97": "350", "256": "17500", "13": "SON"},
+      "E": {"4": "Tomas Rivera"}, "A": {"929": "Y", "1008": "7"},
+      "Amounts": {"2": "2", "3": "19000", "4": "1000", "185": "1000", "194": "1000",
+                  "22": "20000", "31": "20000", "36": "20000", "38": "5750", "40": "5750",
+                  "41": "14250", "42": "5000", "43": "9250",
+                  "48": "1391", "52": "1391", "61": "1391", "70": "1391", "73": "150"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "19000"}})");
+  const Figure figures[] = {
+      // earned income: the wages alone
+      {3483, 19'000},
+      // one child, row 19,000 to 19,050: 2,094.40 - 15.98% of (19,025 - 11,290) = 858.35
+      {3485, 858},
+      // adjusted gross income is 11,000 or more, so its row counts too:
+      // 2,094.40 - 15.98% of (20,025 - 11,290) = 698.55
+      {3487, 699},
+      // the smaller of the two
+      {3488, 699},
+      {75, 699},
+      // payments: 150 withheld and the credit
+      {80, 849},
+      // Form 2210 line 5, required annual payment: the smaller of 90% of (1,391 - 699), 623,
+      // and last year's tax of 350
+      {581, 350},
+      // line 11, underpayment: 350 - 150
+      {585, 200},
+      // line 12: 200 x .06066 = 12.13
+      {586, 12},
+      // 15 February to 15 April 1996: 14 + 31 + 15 days
+      {589, 60},
+      // line 13: 200 x 60 x .00025 = 3
+      {587, 3},
+      // line 14, the penalty: 12 - 3
+      {85, 9},
+      // amount owed: 1,391 - 849 + 9, kept although the vouchers are typed
+      {84, 551},
+      {82, 0},
+      // her vouchers, with no overpayment to apply
+      {141, 600},
+      {149, 600},
+      {83, 0},
+  };
+  ExpectFigures(block, figures);
+}
+
+// Luis and Maria Ortega file jointly on Luis's wages of 12,500, 600 of interest and 350 that
+// Maria made mending clothes, too little for self-employment tax. Their daughter Ana and Luis's
+// nephew Pablo, who is not their dependent, lived with them all year.
+TEST_F(WorkedReturn, JointReturnWithTwoChildrenForTheEarnedIncomeCredit) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\ORTEGA", "FilingStatus": 2,
+      "C": {"1": "021060", "2": "110562", "4": "090389", "1338": "070183"},
+      "D": {"13": "DAUGHTER", "235": "NEPHEW"},
+      "E": {"4": "Ana Ortega", "41": "Pablo Ortega"}, "A": {"929": "Y"}, "B": {"23": "12"},
+      "Amounts": {"2": "3", "3": "12500", "4": "600", "185": "600", "194": "600",
+                  "8": "350", "376": "350", "378": "323", "22": "13450", "31": "13450",
+                  "36": "13450", "38": "6550", "40": "6550", "41": "6900", "42": "7500",
+                  "73": "500"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "12500"}})");
+  const Figure figures[] = {
+      // earned income: the wages and the small business profit
+      {3483, 12'850},
+      // two children, row 12,850 to 12,900: 3,110.40 - 20.22% of (12,875 - 11,290) = 2,789.91
+      {3485, 2'790},
+      // row 13,450 to 13,500 of adjusted gross income: 3,110.40 - 20.22% of 2,185 = 2,668.59
+      {3487, 2'669},
+      {3488, 2'669},
+      // no tax, so the credit and the withholding come back
+      {80, 3'169},
+      {85, 0},
+      {82, 3'169},
+  };
+  ExpectFigures(block, figures);
+}
+
+// Claire Dubois, head of household with her daughter, began teaching at a school in France on
+// 1 June and earned 15,000 there by the end of the year, with 5,500 of housing paid by her
+// school. Excluding her foreign earned income rules out the earned income credit.
+TEST_F(WorkedReturn, ForeignEarnedIncomeExcludedLeavesNoCredit) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\DUBOIS", "FilingStatus": 4,
+      "A": {"259": "Y", "929": "Y"}, "B": {"106": "214", "107": "214"},
+      "C": {"1": "081264", "4": "030190", "489": "15000", "504": "5500", "505": "15000"},
+      "D": {"13": "DAUGHTER"}, "E": {"4": "Lea Dubois"},
+      "Amounts": {"2": "2", "3": "15000", "22": "0", "31": "0", "36": "0", "38": "5750",
+                  "40": "5750"},
+      "TaxMethod": 1})");
+  const Figure figures[] = {
+      // Form 2555: housing base of 214 days x 24.82 = 5,311.48, and 189 above it
+      {681, 5'311},
+      {682, 189},
+      // all of it paid by the employer, so all excluded
+      {685, 189},
+      // 214 of 365 days is .59 of the year: 41,300 of the 70,000
+      {688, 0.59_amt},
+      {689, 41'300},
+      // the rest of the earnings, 15,000 - 189, is excluded too
+      {693, 14'811},
+      {696, 15'000},
+      // one child, row 15,000 to 15,050: 2,094.40 - 15.98% of (15,025 - 11,290) = 1,497.55
+      {3485, 1'498},
+      // but not with the exclusion
+      {3488, 0},
+      {82, 0},
+  };
+  ExpectFigures(block, figures);
+}
+
+// Ken and Lee Baker file jointly on wages of 100,000, of which Lee earned 70,000 from two
+// employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
+// folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
+// 1988 on the installment method. Their rental house lost 21,000, with 7,000 carried from 1994
+// (5,000 for the minimum tax); the gains raise modified income and so cut the allowance.
+TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
+  WriteForm(form::kScheduleE, "BAKER.E",
+            {{{"G52", "Oak Street house"}, {"A998", "Y"}, {"C2404", "7000"}, {"C2414", "5000"}}});
+  WriteForm(11, "BAKER.471", {{}, {}});  // detail records without an override of depreciation
+  WriteForm(12, "BAKER.472", {{}, {{"C2578", "6000"}}});
+  WriteForm(7, "BAKER.62",
+            {{{"C1153", "080188"},
+              {"C1154", "091595"},
+              {"C1155", "50000"},
+              {"C1157", "20000"},
+              {"C1159", "2000"},
+              {"C1161", "10000"}}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\BAKER", "FilingStatus": 2,
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\BAKER.E"},
+                    "7": {"DataFile": "C:\\TAX95\\BAKER.62"},
+                    "11": {"DataFile": "C:\\TAX95\\BAKER.471"},
+                    "12": {"DataFile": "C:\\TAX95\\BAKER.472"}},
+      "A": {"304": "I", "1045": "T", "1049": "S", "1053": "S"},
+      "B": {"126": "45", "127": "45", "222": "30000", "223": "1860", "226": "40000", "227": "2480",
+            "230": "30000", "231": "1860"},
+      "C": {"646": "031591", "647": "063095", "648": "25000", "649": "12000", "650": "20000",
+            "651": "010590", "652": "100195", "653": "30000", "654": "18000", "655": "24000",
+            "948": "-2000", "2445": "1000"},
+      "D": {"97": "24000", "256": "120000"},
+      "Amounts": {"2": "4", "3": "100000", "4": "1500", "185": "1500", "194": "1500",
+                  "2001": "-21000", "16": "-3350",
+                  "22": "139950", "31": "139950", "36": "139950", "38": "6550",
+                  "39": "12000", "40": "12000", "41": "127950", "42": "10000", "43": "117950",
+                  "48": "28373", "52": "28373", "61": "28373", "70": "28373",
+                  "73": "27000", "74": "1000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "70000"}})");
+  const Figure figures[] = {
+      // Form 4797 Part III, section 1245: the press gains 25,000 - (20,000 - 12,000) = 17,000,
+      // the folder 30,000 - (24,000 - 18,000) = 24,000
+      {1069, 41'000},
+      // recapture, the depreciation of each, in full in the year of sale: 12,000 + 18,000
+      {1070, 30'000},
+      // Form 6252 for the folder: gross profit 30,000 - 6,000 - 18,000 over a contract price of
+      // 30,000 is 20%, on payments of 6,000; it goes to Part I
+      {1374, 1'200},
+      // Part I: the press's 5,000 beyond its recapture, and the folder's 1,200
+      {1030, 6'200},
+      // the 2,000 section 1231 loss of 1992 is recaptured as ordinary gain
+      {1031, 2'000},
+      {1036, 2'000},
+      // and 4,200 goes to Schedule D
+      {262, 4'200},
+      // Part II: 2,000 + 30,000, to Form 1040 line 14
+      {1045, 32'000},
+      // Form 6252 for the lot: gross profit 50,000 - 22,000 over a contract price of 50,000 is
+      // 56%, on payments of 10,000; long-term, to Schedule D
+      {1372, 5'600},
+      // Schedule D line 17: 5,600 + 4,200
+      {265, 9'800},
+      {270, 9'800},
+      // modified income: 100,000 + 1,500 + 9,800 + 32,000
+      {1735, 143'300},
+      // Form 8582 lines 1b and 1c: this year's loss and last year's unallowed loss
+      {1421, 21'000},
+      {1422, 7'000},
+      // line 4, the smaller loss of lines 1d and 3
+      {1429, 28'000},
+      // lines 7 and 8: 150,000 - 143,300, and half of it
+      {1432, 6'700},
+      {1433, 3'350},
+      // lines 9 and 11: the allowance, all that is allowed
+      {1434, 3'350},
+      {1436, 3'350},
+      {2101, 3'350},
+      // amount 806 is line 3 less line 9: -28,000 - 3,350
+      {806, -31'350},
+      // Lee's social security tax of 2,480 + 1,860 less 3,794.40 is 545.60
+      {77, 546},
+      // payments: 27,000 + 1,000 + 546
+      {80, 28'546},
+      // withholding and estimates cover last year's tax, less than 90% of this year's
+      {85, 0},
+      // refund: 28,546 - 28,373
+      {82, 173},
+  };
+  ExpectFigures(block, figures);
+  // Allowed 3,350 and carried to 1996 24,650: the 28,000 that came in. For the minimum tax the
+  // depreciation of earlier years left 5,000, so of its 26,000 the same 3,350 is allowed, 22,650
+  // is carried, and the minimum tax needs no adjustment.
+  EXPECT_THAT(ReadCarryforwardFile(disk, "BAKER.P95").item_lines,
+              testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",24650,0,0,0,0,0)"));
+  EXPECT_THAT(ReadCarryforwardFile(disk, "BAKER.A95").item_lines,
+              testing::ElementsAre(R"("2",1,"Oak Street house         ","Y",22650,0,0,0,0,0)"));
+  EXPECT_EQ(block.Amounts(3822), 0);
+}
+
+// Dana Hill, single and 62, lives on 20,000 of interest a year and took 45,000 from her IRA in
+// November, without withholding. She had no tax for 1994 and paid 1,000 on each due date; the
+// annualized income installments of Schedule AI leave most of the penalty to the fourth column.
+TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\HILL", "FilingStatus": 1,
+      "A": {"473": "T", "474": "I"},
+      "C": {"1": "010533", "1311": "45000", "2445": "4000",
+            "47": "6000", "48": "10000", "49": "15000", "50": "65000"},
+      "Amounts": {"2": "1", "4": "20000", "185": "20000", "194": "20000",
+                  "22": "65000", "31": "65000", "36": "65000", "38": "3900", "40": "3900",
+                  "41": "61100", "42": "2500", "43": "58600",
+                  "48": "13442", "52": "13442", "61": "13442", "70": "13442", "74": "4000"},
+      "TaxMethod": 1})");
+  const Figure figures[] = {
+      // the IRA distribution, all of it taxable
+      {12, 45'000},
+      {13, 45'000},
+      // Form 2210 line 5: 90% of 13,442, with no tax last year
+      {581, 12'098},
+      // Schedule AI, first period: 6,000 x 4 less 3,900 and 2,500 is 17,600, taxed 2,644
+      // on the table; 22.5% of it
+      {4130 + 11, 595},
+      // the second period annualizes the same 24,000 and is limited by the first
+      {4160 + 13, 595},
+      // third: 15,000 x 1.5 less 6,400 is 16,100, tax 2,419; 67.5% is 1,633, less 1,190
+      {4190 + 13, 443},
+      // fourth: tax 13,442 on 58,600; 90% is 12,098, less the 1,633 of the earlier ones
+      {4220 + 13, 10'465},
+      {4001, 595},
+      {4035, 595},
+      {4069, 443},
+      {4095, 10'465},
+      // the estimates cover the first three columns; 8,098 of the fourth is paid on 15
+      // April 1996, 91 days late: 8,098 x 91 / 366 x 9% = 181.21
+      {4095 + 7, 8'098},
+      {85, 181},
+      // owed: 13,442 - 4,000 + 181
+      {84, 9'623},
+  };
+  ExpectFigures(block, figures);
+}
+
+// Ivo Novak, a nonresident alien with no wages, files Form 1040NR, due on 15 June 1996. His tax
+// is 4,000, of which 1,000 was withheld; he paid the rest on 15 May 1996. His 1994 tax was 2,000.
+TEST_F(WorkedReturn, NonresidentPaysByTheJuneDueDate) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\NOVAK", "FilingStatus": 1,
+      "A": {"609": "Y", "611": "2"},
+      "C": {"430": "051596"},
+      "D": {"97": "2000", "256": "40000"},
+      "Amounts": {"1159": "4000", "1164": "4000", "73": "1000"},
+      "TaxMethod": 1})");
+  const Figure figures[] = {
+      // Form 2210 line 5: last year's 2,000 is less than 90% of 4,000
+      {581, 2'000},
+      // line 11: 2,000 - 1,000 withheld
+      {585, 1'000},
+      // line 12: 1,000 x .06066 = 60.66
+      {586, 61},
+      // line 13: 31 days before 15 June at .00025 a day: 7.75
+      {589, 31},
+      {587, 8},
+      {1411, 53},
+      // Form 1040NR: payments, and the amount owed with the penalty
+      {1201, 1'000},
+      {1408, 0},
+      {1409, 0},
+      {1410, 3'053},
+      {2663, 3'053},
+  };
+  ExpectFigures(block, figures);
+}
+
+// Joe and Ann Cole earn 180,000, too much for any special allowance. Their flat let for 4,000 more
+// than it cost, but carries a loss of 6,000 from 1994; their cabin lost 10,000. The flat's income
+// is all that may be set against the losses. They report the interest and dividends of their
+// daughter Kim, who is 10, on their own return.
+TEST_F(WorkedReturn, TwoRentalsShareTheUnallowedLossByTheirLosses) {
+  WriteForm(form::kScheduleE, "COLE.E",
+            {{{"G52", "Pine Court flat"}, {"A998", "Y"}, {"C2404", "6000"}, {"C2414", "6000"}},
+             {{"G52", "Lake cabin"}, {"A998", "Y"}}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\COLE", "FilingStatus": 2,
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\COLE.E"}},
+      "C": {"1253": "051585", "1254": "1800", "1259": "600", "1261": "400"},
+      "Amounts": {"2": "3", "3": "180000", "2001": "4000", "2002": "-10000", "16": "0",
+                  "9": "233", "22": "181400", "31": "181400", "36": "181400", "38": "6550",
+                  "40": "6550", "41": "174850", "42": "6900", "43": "167950",
+                  "48": "45366", "52": "45441", "61": "45441", "70": "45441", "73": "46000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "90000", "10": "90000"}})");
+  const Figure figures[] = {
+      // Form 8582 line 1a, 1b and 1c: the flat's income, the cabin's loss, the flat's old loss
+      {1420, 4'000},
+      {1421, 10'000},
+      {1422, 6'000},
+      // line 3: 4,000 - 10,000 - 6,000
+      {1428, -12'000},
+      // Form 8814: Kim's 1,800 of interest and 600 of dividends, less 1,000, is 1,400, of which
+      // the share of her 400 of capital gain distributions, 400 / 2,400 x 1,400 = 233.38, goes
+      // to Schedule D
+      {1523, 2'400},
+      {745, 233},
+      {1524, 1'167},
+      {270, 233},
+      // tax on the 1,900 over 500: at most 75
+      {1526, 75},
+      // modified income with Kim's: 180,000 + 1,167 + 233, too much for lines 7 to 9
+      {1735, 181'400},
+      {1434, 0},
+      // line 11: only the income is allowed against the losses
+      {1436, 4'000},
+  };
+  ExpectFigures(block, figures);
+  // Worksheet 5 shares the 12,000 unallowed by the overall losses of 2,000 and 10,000. With the
+  // 4,000 allowed, that is the 16,000 of loss that came in.
+  for (const char* path : {"COLE.P95", "COLE.A95"}) {
+    EXPECT_THAT(ReadCarryforwardFile(disk, path).item_lines,
+                testing::ElementsAre(R"("2",1,"Pine Court flat          ","Y",2000,0,0,0,0,0)",
+                                     R"("2",2,"Lake cabin               ","Y",10000,0,0,0,0,0)"))
+        << path;
+  }
+}
+
+// Sam and Rita Ford sold their whole interest in a duplex on 30 November, at a gain of 35,000 on
+// Form 4797 after 25,000 of straight-line depreciation. The duplex lost 4,000 this year and carries
+// 9,000 from earlier years, all of which the sale frees.
+TEST_F(WorkedReturn, SellingARentalFreesItsSuspendedLosses) {
+  WriteForm(form::kScheduleE, "FORD.E",
+            {{{"G52", "Maple duplex"},
+              {"A998", "Y"},
+              {"A1000", "Y"},
+              {"A1006", "Y"},
+              {"C2426", "35000"},
+              {"C2404", "9000"},
+              {"C2414", "9000"}}});
+  WriteForm(11, "FORD.471", {{}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\FORD", "FilingStatus": 2,
+      "FormTable": {"2": {"DataFile": "C:\\TAX95\\FORD.E"},
+                    "11": {"DataFile": "C:\\TAX95\\FORD.471"}},
+      "B": {"126": "50"},
+      "C": {"646": "060188", "647": "113095", "648": "110000", "649": "25000", "650": "100000"},
+      "Amounts": {"2": "2", "3": "90000", "2001": "-4000", "16": "-13000",
+                  "22": "112000", "31": "112000", "36": "112000", "38": "6550", "40": "6550",
+                  "41": "105450", "42": "5000", "43": "100450",
+                  "48": "22852", "52": "22852", "61": "22852", "70": "22852", "73": "23000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "45000", "10": "45000"}})");
+  const Figure figures[] = {
+      // Form 4797 Part III, section 1250: gain 110,000 - (100,000 - 25,000); no depreciation
+      // beyond straight line, so nothing is recaptured
+      {1069, 35'000},
+      {1070, 0},
+      // all of it is section 1231 gain, for Schedule D
+      {262, 35'000},
+      {270, 35'000},
+      // modified income leaves out the gain of the passive activity: 90,000 + 35,000 - 35,000
+      {1735, 90'000},
+      // the year's loss and the suspended 9,000 are allowed in full
+      {2101, -13'000},
+      // no limitation: the duplex's result with its gain is a net income of 22,000
+      {1428, 0},
+  };
+  ExpectFigures(block, figures);
+  // Nothing is carried to 1996.
+  EXPECT_FALSE(Has("TAX95/FORD.P95"));
+  EXPECT_FALSE(Has("TAX95/FORD.A95"));
+}
+
+// Walter Gray, single and born in 1933, retired in 1995 and took his plan as a lump sum of
+// 60,000, 6,000 of it capital gain, of which 20% was withheld. He also draws a pension of 12,000
+// that began in July 1993, when he was 60, on a cost of 36,000. In June he sold the home he had
+// lived in since 1970, at 62, taking the one-time exclusion, and the buyer pays over time. Of his
+// refund he has 1,000 applied to the four vouchers of 425 he typed for 1996 (A(1008) 7; A(1010) 5
+// applies C(2443)).
+TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
+  WriteForm(17, "GRAY.IR2",
+            {{{"B109", "60"},
+              {"B110", "12"},
+              {"C2105", "070193"},
+              {"C2107", "36000"},
+              {"C1571", "2493"}}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\GRAY", "FilingStatus": 1,
+      "FormTable": {"17": {"DataFile": "C:\\TAX95\\GRAY.IR2"}},
+      "A": {"384": "Y", "385": "Y", "386": "Y", "387": "Y", "392": "Y", "394": "Y",
+            "473": "T", "474": "S", "1008": "7", "1010": "5", "236": "I", "237": "Y", "239": "Y"},
+      "C": {"1": "031033", "1050": "60000", "1051": "6000", "1311": "12000", "2443": "1000",
+            "2436": "425", "2437": "425", "2438": "425", "2439": "425",
+            "403": "061595", "2564": "040170", "405": "200000", "406": "12000", "407": "38000",
+            "2566": "40000"},
+      "ReturnOptions": {"1": 62},
+      "D": {"97": "3100", "256": "30000"},
+      "Amounts": {"2": "1", "4": "9000", "185": "9000", "194": "9000",
+                  "6": "4000", "202": "4000", "204": "4000",
+                  "9": "5000", "22": "28338", "31": "28338", "36": "28338",
+                  "38": "3900", "40": "3900",
+                  "41": "24438", "42": "2500", "43": "21938",
+                  "48": "3289", "52": "11089", "61": "11089", "70": "11089", "73": "13000"},
+      "TaxMethod": 1})");
+  const Figure figures[] = {
+      // Form 4972 Part II: 20% of the 6,000 of capital gain
+      {1125, 6'000},
+      {1126, 1'200},
+      // Part III: the ordinary part, 60,000 - 6,000
+      {1130, 54'000},
+      // minimum distribution allowance: half of 54,000, at most 10,000, less 20% of 34,000
+      {1134, 3'200},
+      // five-year option: 15% of a fifth of 50,800 is 1,524, times five
+      {1139, 7'620},
+      // ten-year option, born before 1936: a tenth is 5,080; 577.40 + 15% of 550, times ten
+      {1162, 6'600},
+      // the smaller tax, and the total with Part II
+      {1170, 6'600},
+      {1171, 7'800},
+      {50, 7'800},
+      // simplified general rule: 36,000 over 260 payments is 138.4615 a month, 1,661.54 a year,
+      // well within the 33,507 not yet recovered
+      {14, 12'000},
+      {15, 10'338},
+      // Form 2119: a gain of 200,000 - 12,000 - 38,000, of which 125,000 is excluded
+      {562, 150'000},
+      {563, 125'000},
+      {564, 25'000},
+      // Form 6252: that 25,000 over a contract price of 200,000 is 12.5%, on 40,000 received
+      {1372, 5'000},
+      {270, 5'000},
+      // no penalty: withholding of 13,000 exceeds the tax of 11,089
+      {85, 0},
+      // overpaid 13,000 - 11,089
+      {81, 1'911},
+      // the typed vouchers
+      {147, 1'700},
+      {131, 1'700},
+      // 1,000 of the overpayment is applied: the first two vouchers, and 150 of the third
+      {148, 1'000},
+      {137, 425},
+      {138, 425},
+      {139, 150},
+      {140, 0},
+      {142, 0},
+      {143, 0},
+      {144, 275},
+      {145, 425},
+      {141, 700},
+      // applied to 1996, and what is left of the refund
+      {136, 1'000},
+      {83, 1'000},
+      {82, 911},
+      {84, 0},
+  };
+  ExpectFigures(block, figures);
+}
+
+// Nina Patel, single, runs a consulting business that netted 48,000 and has 2,000 of interest. She
+// sold two holdings at a loss and carries 1,500 of long-term loss from 1994. She paid her four
+// estimates of 2,800 on time but for the second, paid on 15 July. Her 1996 estimate comes from the
+// worksheet (A(1008) 6), on this year's income and self-employment, in vouchers rounded up to 50.
+// Her office laptop, 1,500 of basis left, was stolen in August; the insurer paid 2,500.
+TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit) {
+  WriteForm(form::kScheduleC, "PATEL.C", {{{"G222", "Patel Consulting"}}});
+  WriteForm(21, "PATEL.46",
+            {{{"C2778", "081095"},
+              {"F25", "Laptop computer"},
+              {"C2779", "030192"},
+              {"C2780", "1500"},
+              {"C2781", "2500"},
+              {"C2782", "1800"},
+              {"C2783", "0"}}});
+  ItemListWriter sales;
+  for (const auto& [name, acquired, sold, price, cost] :
+       {std::tuple{"100 sh. Acme", "011095", "112095", "3000", "5000"},
+        std::tuple{"50 sh. Beta", "030190", "060195", "8000", "10500"}}) {
+    ItemRecord sale;
+    for (const auto& [field, text] : {std::pair{gain_item::kDescription, name},
+                                      {gain_item::kAcquired, acquired},
+                                      {gain_item::kSold, sold},
+                                      {gain_item::kSalesPrice, price},
+                                      {gain_item::kCost, cost}}) {
+      sale.Set(field, text);
+    }
+    sales.Append(kGainList, sale);
+  }
+  sales.Write(disk, FederalListFiles("C:\\TAX95\\PATEL"));
+
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\PATEL", "FilingStatus": 1,
+      "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"},
+                    "21": {"DataFile": "C:\\TAX95\\PATEL.46"}},
+      "A": {"414": "Y", "1008": "6", "1154": "B"},
+      "C": {"1": "062258", "418": "2800", "419": "2800", "420": "2800", "421": "2800",
+            "426": "041595", "427": "071595", "428": "091595", "429": "011596",
+            "1328": "44328", "2442": "50"},
+      "D": {"97": "11200", "256": "40000", "323": "1500"},
+      "Amounts": {"2": "1", "4": "2000", "185": "2000", "194": "2000",
+                  "8": "48000", "1801": "48000", "9": "-3000", "22": "47000",
+                  "376": "48000", "377": "48000", "378": "44328", "379": "6782",
+                  "62": "6782", "25": "3391", "30": "3391",
+                  "31": "43609", "36": "43609", "38": "3900", "40": "3900",
+                  "41": "39709", "42": "2500", "43": "37209",
+                  "48": "7388", "52": "7388", "61": "7388", "70": "14170", "74": "11200"},
+      "TaxMethod": 1})");
+  const Figure figures[] = {
+      // Schedule D: 3,000 - 5,000 held ten months
+      {247, -2'000},
+      // Form 4684 Section B: the laptop's gain, 2,500 - 1,500, is long-term and reaches
+      // Form 4797 Part I, and from there Schedule D
+      {1020, 1'000},
+      {262, 1'000},
+      // 8,000 - 10,500 held five years, last year's 1,500, and the gain on the laptop
+      {265, -3'000},
+      {270, -5'000},
+      // the loss allowed this year
+      {271, 3'000},
+      // the business is hers, so its profit stands
+      {1901, 48'000},
+      // earned income: Schedule SE line 3 less half the self-employment tax, far too much
+      // for the credit
+      {3483, 44'609},
+      {3488, 0},
+      // Form 2210 line 5: 90% of 14,170 is 12,753, last year's 11,200 is smaller
+      {581, 11'200},
+      // a quarter of it is due on each date
+      {4001, 2'800},
+      // paid after 15 June, the second payment goes to the third column; the second is short
+      {4042, 2'800},
+      // 15 to 30 June at 10%: 2,800 x 15 / 365 x .10 = 11.51
+      {4045, 15},
+      {4049, 12},
+      // 30 June to 15 July at 9%: 10.36
+      {4053, 15},
+      {4057, 10},
+      {85, 22},
+      // amount owed: 14,170 - 11,200 + 22
+      {84, 2'992},
+      // 1996 worksheet: adjusted gross income less the 1996 standard deduction of 4,000 and
+      // one exemption of 2,550
+      {630, 37'059},
+      // 1996 Schedule X: 3,600 + 28% of 13,059 = 7,256.52
+      {632, 7'257},
+      // self-employment tax: 15.3% of 44,328 = 6,782.18
+      {640, 6'782},
+      {644, 14'039},
+      // 90% of it, less than this year's tax of 14,170
+      {645, 12'635},
+      {647, 12'635},
+      {147, 12'635},
+      // vouchers of 3,159 three times and 3,158, each raised to 3,200
+      {142, 3'200},
+      {145, 3'200},
+      {141, 12'800},
+      {149, 12'800},
+      {83, 0},
+  };
+  ExpectFigures(block, figures);
+}
+
+}  // namespace
+}  // namespace tax95
