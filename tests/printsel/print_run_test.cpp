@@ -53,6 +53,19 @@ TEST_F(PrintRun, SelectionSurvivesTheStatesAndEachIsThenPrinted) {
   EXPECT_EQ(block.StateWordB, 0);
 }
 
+// The state's statement files are named after its code, and a name is a pattern to the disk.
+TEST_F(PrintRun, ADamagedStateCodeDeletesNoOtherFile) {
+  control().StateChoice = "S";
+  control().StateCount = 1;
+  control().StateCodes.Set(1, "*");
+  disk.WriteFile("NOBUR.EXE", "");
+  for (const char* name : {"DATA\\5000123I.C", "DATA\\5000123I.N28"}) disk.WriteFile(name, "kept");
+
+  Print({"Space", "F10"});
+  EXPECT_EQ(disk.ReadFile("DATA\\5000123I.C"), "kept");
+  EXPECT_EQ(disk.ReadFile("DATA\\5000123I.N28"), "kept");
+}
+
 TEST_F(PrintRun, OnlyLaterSetsReuseASavedSelection) {
   Print({"Space", "F10", "2"});
   block.PrintMode = 2;
