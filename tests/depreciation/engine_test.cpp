@@ -171,6 +171,7 @@ TEST(PreAcrs, MethodsAndConventions) {
       {"switches with two years left", machine("010187", "7", "10000"), 1000},
       {"9 of 55", machine("010194", "B"), 1963.64_amt},
       {"down to salvage", machine("010186", "A", "11500"), 500},
+      {"sum of no whole years", MakeAsset("N", "010194", {"13000", "B", ".4"}), 0},
   });
   DeprYear year = Year1995();
   year.convention = PreAcrsConvention::kHalfYear;
