@@ -38,6 +38,9 @@ TEST_F(WorksheetLoader, FillsTheShortFormsWorksheetsAndHandsBackToTheFormPrinter
       {"WSB1B",
        R"("FilingStatus": 1, "A": {"5": "Y", "3": "Y"}, "Amounts": {"8": "-300", "37": "1"})", 4,
        "650"},
+      // The married couple's deduction on Form 1040EZ: earned income of 7,000 and 2,500 of
+      // exemption.
+      {"WSB1C", R"("FilingStatus": 2, "A": {"10": "Y"}, "Amounts": {"3": "7000"})", 8, "9050"},
       {"WSB2B", R"("FilingStatus": 3, "Amounts": {"36": "80000", "48": "15000"})", 3, "80000"},
       // (40,000 - 33,750) x 26% = 1,625.
       {"WSA6B", R"("FilingStatus": 1, "Amounts": {"36": "40000", "48": "5000", "661": "480"})", 4,
@@ -52,9 +55,10 @@ TEST_F(WorksheetLoader, FillsTheShortFormsWorksheetsAndHandsBackToTheFormPrinter
   }
 }
 
-// These print as the form printer filled them: the loader only hands back.
-TEST_F(WorksheetLoader, HandsBackTheWorksheetsThatThePrinterFills) {
-  for (const char* code : {"WSA2B", "WSA7B"}) {
+// On a return without their entries these fill nothing; the first two print as the form printer
+// filled them.
+TEST_F(WorksheetLoader, HandsBackTheOtherWorksheetsOfTheShortForms) {
+  for (const char* code : {"WSA2B", "WSA7B", "WSA5A", "WSA5B", "WSB4B"}) {
     SCOPED_TRACE(code);
     const RunResult run = Tax95("FALDRIN7 --out out.json",
                                 PageBlock({.code = code, .entries = R"("FilingStatus": 1)"}));
