@@ -38,8 +38,8 @@ TEST_F(WorksheetLoader, FillsTheShortFormsWorksheetsAndHandsBackToTheFormPrinter
       {"WSB1B",
        R"("FilingStatus": 1, "A": {"5": "Y", "3": "Y"}, "Amounts": {"8": "-300", "37": "1"})", 4,
        "650"},
-      // The married couple's deduction on Form 1040EZ: earned income of 7,000 and 2,500 of
-      // exemption.
+      // On Form 1040EZ: the joint standard deduction of 6,550, below earned income of 7,000, and
+      // one exemption of 2,500.
       {"WSB1C", R"("FilingStatus": 2, "A": {"10": "Y"}, "Amounts": {"3": "7000"})", 8, "9050"},
       {"WSB2B", R"("FilingStatus": 3, "Amounts": {"36": "80000", "48": "15000"})", 3, "80000"},
       // (40,000 - 33,750) x 26% = 1,625.
