@@ -10,9 +10,11 @@ bool ClaimsEarnedIncomeCredit(const Block& ret) {
   return ret.Amounts(amount::kEarnedIncomeCredit) > 0;
 }
 
+// The single entry beside the list is nontaxable income only while the list is in use, as the
+// earned income credit takes it; otherwise it would stand where the care benefits belong.
 std::optional<Entry> TypedNontaxableIncome(const Block& ret) {
-  std::vector<Entry> entries;
-  if (IsY(ret.A(kListsNontaxableIncome))) entries = NontaxableIncomeRows(ret);
+  if (!IsY(ret.A(kListsNontaxableIncome))) return std::nullopt;
+  std::vector<Entry> entries = NontaxableIncomeRows(ret);
   if (entries.empty()) entries = NontaxableIncomeExtra(ret);
   if (entries.empty()) return std::nullopt;
   const Entry& first = entries.front();

@@ -9,7 +9,8 @@ namespace tax95 {
 
 bool ClaimsEarnedIncomeCredit(const Block& ret);
 
-// The first kind of nontaxable earned income that was typed, with its description trimmed.
+// The first kind of nontaxable earned income that was typed in the list, with its description
+// trimmed; nothing while the list is not in use.
 std::optional<Entry> TypedNontaxableIncome(const Block& ret);
 // The same or, without one, the excluded dependent care benefits. `typed` holds the amount's text.
 std::optional<Entry> NontaxableIncome(const Block& ret);

@@ -58,8 +58,7 @@ void FillEarnedIncomeCredit(Page& page, const Block& ret) {
   } else if (TestSup5(page.ctx(), statement::kNontaxableEarned1040EZ)) {
     page.ReferToStatement(24);
     page.Put(25, ret.Amounts(amount::kNontaxableEarnedIncome));
-  } else if (const auto income = TypedNontaxableIncome(ret);
-             income && IsY(ret.A(kListsNontaxableIncome))) {
+  } else if (const auto income = TypedNontaxableIncome(ret)) {
     page.Put(24, income->description);
     page.Put(25, income->typed);
   }

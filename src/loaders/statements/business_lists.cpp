@@ -59,13 +59,17 @@ std::vector<Entry> BusinessOtherExpenses(const Block& ret, std::string_view amor
   return list.entries();
 }
 
+// A description typed without its amount does not name the cost of another row.
 std::string FirstOtherCostDescription(const Block& ret) {
   if (!IsY(ret.A(kOtherCosts.more.flag))) return "";
   const EntryRows& rows = kOtherCosts.more.rows;
+  std::string first_typed;
   for (int row = 0; row < rows.count; ++row) {
-    if (!IsBlank(ret.E(rows.description + row))) return ret.E(rows.description + row);
+    const std::string& description = ret.E(rows.description + row);
+    if (Present(ret.C(rows.amount + row))) return IsBlank(description) ? "" : description;
+    if (first_typed.empty() && !IsBlank(description)) first_typed = description;
   }
-  return "";
+  return first_typed;
 }
 
 bool TestSup4(Context& ctx, int number) {

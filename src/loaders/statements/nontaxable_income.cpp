@@ -46,11 +46,14 @@ void WriteEntries(Statement& out, const Block& ret) {
                benefits);
 }
 
-// Without the list the care benefits are the only entry, and that one fits.
+// Without the list the care benefits are the only entry, and that one fits. The list counts the
+// amounts that the page and the statement show, also one typed after a blank.
 bool TestNontaxableIncome(Context& ctx, int number) {
   const Block& ret = ctx.block;
   int count = ret.Amounts(amount::kExcludedCareBenefits) != 0;
-  if (IsY(ret.A(kListsNontaxableIncome))) count += CountRows(ret, kRows) + CountRows(ret, kExtra);
+  if (IsY(ret.A(kListsNontaxableIncome))) {
+    count += std::ssize(NontaxableIncomeRows(ret)) + std::ssize(NontaxableIncomeExtra(ret));
+  }
   return WriteStatementIf(count > 1, ctx, number, [&](Statement& out) {
     const CreditLine title = CreditLineOf(ret.ReturnFormType);
     out.NeedLines(count + kUsualAllowance);

@@ -349,6 +349,10 @@ TEST(Form1040, TaxCreditsAndPayments) {
           {.name = "care benefits",
            .amounts = {{75, 1}, {673, 2000}},
            .expected = {{62, "2000"}, {63, "Excludable DCB's"}}},
+          {.name = "care benefits beside an entry of an unused list, which the credit leaves out",
+           .cells = {{"A975", "N"}, {"E99", "Meals"}, {"C2553", "8"}},
+           .amounts = {{75, 1}, {673, 2000}},
+           .expected = {{62, "2000"}, {63, "Excludable DCB's"}}},
           {.name = "both",
            .cells = {{"A975", "Y"}, {"C2553", "8"}},
            .amounts = {{75, 1}, {673, 2}},
@@ -396,25 +400,26 @@ TEST(Form1040A, BothPages) {
            .expected = {{40, "Kid5 Roe"}, {45, "Kid6 Roe"}, {49, "Kid7 Roe"}}},
           {.name = "eight do not", .cells = Children(8), .expected = {{23, kSeeStatement}}},
       });
-  CheckPageCases(Loader1Main, "A", 2,
-                 {
-                     {.name = "the spouse itemizes",
-                      .status = kMarriedSeparate,
-                      .cells = {{"A156", "1"}},
-                      .amounts = {{63, 120}, {77, 45}, {3483, 1}},
-                      .expected = {{10, "X"},
-                                   {11, "0"},
-                                   {24, EndToEnd("AMT", "120", 17)},
-                                   {29, "NO"},
-                                   {33, EndToEnd("Excess SST", "45", 20)}}},
-                     {.name = "two further payments",
-                      .cells = {{"E99", "Meals"}, {"C2553", "8"}},
-                      .amounts = {{75, 1}, {673, 2}, {76, 1}, {77, 1}},
-                      .expected = {{32, "Meals"}, {33, kSeeStatement}, {34, kLeftAlone}}},
-                     {.name = "the firm's city",
-                      .prepare = WithSetup({{74, "Y"}, {64, "Salem"}, {65, "OR"}}),
-                      .expected = {{48, ""}, {49, "Salem, OR"}, {50, ""}}},
-                 });
+  CheckPageCases(
+      Loader1Main, "A", 2,
+      {
+          {.name = "the spouse itemizes",
+           .status = kMarriedSeparate,
+           .cells = {{"A156", "1"}},
+           .amounts = {{63, 120}, {77, 45}, {3483, 1}},
+           .expected = {{10, "X"},
+                        {11, "0"},
+                        {24, EndToEnd("AMT", "120", 17)},
+                        {29, "NO"},
+                        {33, EndToEnd("Excess SST", "45", 20)}}},
+          {.name = "two further payments, and care benefits beside an unused list",
+           .cells = {{"E99", "Meals"}, {"C2553", "8"}},
+           .amounts = {{75, 1}, {673, 2}, {76, 1}, {77, 1}},
+           .expected = {{32, "Excludable DCB's"}, {33, kSeeStatement}, {34, kLeftAlone}}},
+          {.name = "the firm's city",
+           .prepare = WithSetup({{74, "Y"}, {64, "Salem"}, {65, "OR"}}),
+           .expected = {{48, ""}, {49, "Salem, OR"}, {50, ""}}},
+      });
 }
 
 TEST(Form1040EZ, ThePage) {

@@ -275,6 +275,19 @@ TEST_F(Loader2, TheProductFollowsThePrincipalBusiness) {
   ExpectFields({{3, ""}});
 }
 
+TEST_F(Loader2, ScheduleCPage2NamesTheOneOtherCostThatHasAnAmount) {
+  Set({{"C2049", "10"},
+       {"A798", "Y"},
+       {"E150", "Freight"},
+       {"E151", "Packaging"},
+       {"C2058", "50"}});
+  EXPECT_EQ(Load("SCHC", 2).at(7), FitTo("Packaging", 21));
+  Set({{"E151", ""}});
+  EXPECT_FALSE(Load("SCHC", 2).contains(7));
+  Set({{"C2058", ""}});
+  EXPECT_EQ(Load("SCHC", 2).at(7), FitTo("Freight", 21));
+}
+
 TEST_F(Loader2, ScheduleCPage2) {
   Set({{"A786", "J"},
        {"A798", "Y"},

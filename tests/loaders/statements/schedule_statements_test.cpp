@@ -71,6 +71,7 @@ TEST(ScheduleStatements, AreNeededOnlyBeyondTheRoomOnTheForm) {
       {TestSup5, 33, false, {}, {{266, 15}, {1791, 5}}},
       {TestSup5, 34, true, {}, {{267, 15}, {1791, 5}}},
       {TestSup5, 35, false, {{"C2089", "5"}}, {{673, 5}}},
+      {TestSup5, 36, true, {{"A975", "Y"}, {"C2089", " 5"}, {"C2553", "5"}}},
       {TestSup7, 45, false, With({{"C441", "5"}}, 'C', 432, 2)},
       {TestSup7, 46, true, With({{"C441", "5"}, {"A245", "1"}}, 'C', 432, 2)},
       {TestSup7, 47, false, With({{"A1024", "Y"}, {"C2497", "0"}}, 'C', 2501, 6)},
