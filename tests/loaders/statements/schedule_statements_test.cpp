@@ -104,6 +104,24 @@ TEST_F(ScheduleStatementText, OtherDeductionsListAnAmountWithoutDescription) {
                   kDoubleRule));
 }
 
+// Each Form 2106 amount is counted, so the statement must hold it, also one under half a dollar:
+// Schedule A then shows only the reference, and two such amounts make a dollar of the total.
+TEST_F(ScheduleStatementText, DeductionsListEveryForm2106AmountTheyCount) {
+  Set({{"F102", "Tools"}, {"C1615", "100"}, {"F103", "Dues"}, {"C1616", "200"}, {"C1620", "100"}});
+  SetAmounts(
+      {{3526, 300}, {3811, 0.4_amt}, {3812, 0.3_amt}, {3813, 0.4_amt}, {3814, 0.3_amt}, {1799, 8}});
+  ASSERT_TRUE(TestSup2(ctx, 14));
+  ASSERT_TRUE(TestSup2(ctx, 16));
+  const Lines lines = StatementLines();
+  EXPECT_THAT(Lines(lines.begin() + 7, lines.begin() + 12),
+              ElementsAre(EndToEnd("Bus. Use of Home", "300"), "Form 2106 #1 Amount",
+                          "Form 2106 #2 Amount", kTotalRule, EndToEnd("", "601")));
+  EXPECT_THAT(
+      Lines(lines.end() - 6, lines.end() - 1),
+      ElementsAre("Form 2106 #1, Handicapped Expenses", "Form 2106 #2, Handicapped Expenses",
+                  EndToEnd("Estate Tax Deduction", "8"), kTotalRule, EndToEnd("", "109")));
+}
+
 TEST_F(ScheduleStatementText, DepreciationClaimedWithA1IsListedAsOnThePage) {
   Set({{"A594", "1"}, {"C1617", "5"}, {"C1618", "6"}});
   SetAmounts({{3401, 70}});
