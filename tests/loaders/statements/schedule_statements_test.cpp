@@ -150,7 +150,8 @@ TEST_F(ScheduleStatementText, MortgagePayeesAndTransferredAmountsHaveNoTotal) {
                   "", EndToEnd("Line  6 Real estate taxes transferred from Office-in-home", "60")));
 }
 
-TEST_F(ScheduleStatementText, NonresidentWagesLeaveScholarshipsOutAndHaveNoPageHeader) {
+// The scholarships count and come off the W-2 wages, so they are listed and the total is line 8.
+TEST_F(ScheduleStatementText, NonresidentWagesListScholarshipsAndHaveNoPageHeader) {
   block.ReturnFormType = kReturn1040NR;
   Set({{"A190", "S"}});
   SetAmounts({{3, 10'000}, {3815, 300}});
@@ -159,8 +160,9 @@ TEST_F(ScheduleStatementText, NonresidentWagesLeaveScholarshipsOutAndHaveNoPageH
   EXPECT_THAT(ChannelText(),
               ElementsAre("Form 1040NR - Page 1", "Line 8 - Wages, Salaries, Tips, etc.", "",
                           kHeading, kRule, EndToEnd("Wages from W-2(s)", "7,700"),
+                          EndToEnd("Scholarship Income - Taxpayer", "2,000"),
                           EndToEnd("Form 2106, Excess Reimbursements - Spouse", "300"), kTotalRule,
-                          EndToEnd("", "8,000"), kDoubleRule));
+                          EndToEnd("", "10,000"), kDoubleRule));
 }
 
 TEST_F(ScheduleStatementText, SellerFinancedInterestComesFirstAndTakesThreeLines) {
