@@ -72,12 +72,13 @@ struct Form2106Pair {
   std::string_view combined;
 };
 
+// The statement lists each amount that its need counts, as Schedule A does, also one of less than
+// half a dollar: the page that refers to the statement shows none of them.
 void AddForm2106Pair(EntryCollector& list, const Block& ret, ListedOn where, Form2106Pair pair) {
-  const bool has_dollars =
-      EitherRoundsToNonZero(ret.Amounts, pair.first.number, pair.second.number);
-  if (where != ListedOn::kScheduleA && !has_dollars) return;
   if (where == ListedOn::kForm1040NR) {
-    list.Add(pair.combined, ret.Amounts(pair.first.number) + ret.Amounts(pair.second.number));
+    if (EitherRoundsToNonZero(ret.Amounts, pair.first.number, pair.second.number)) {
+      list.Add(pair.combined, ret.Amounts(pair.first.number) + ret.Amounts(pair.second.number));
+    }
     return;
   }
   list.AddIfNonZero(pair.first.description, pair.first.number);

@@ -78,7 +78,8 @@ void WriteWagesTitle(Statement& out, int return_form) {
                 std::string(resident ? "Line 7" : "Line 8") + " - Wages, Salaries, Tips, etc.");
 }
 
-// Form 1040NR reports scholarships on a line of their own.
+// Scholarships are part of the wages line on Form 1040NR too, whose page writes them there: they
+// take room, come off the W-2 wages, and are listed, so that the total is the line.
 bool TestWages(Context& ctx, int number) {
   const Block& ret = ctx.block;
   const bool nonresident = IsNonresident(ret);
@@ -91,7 +92,7 @@ bool TestWages(Context& ctx, int number) {
     out.KeepTogether(count + kTitleOnlyAllowance);
     WriteWagesTitle(out, ret.ReturnFormType);
     out.AddEntry("Wages from W-2(s)", from_w2);
-    if (!nonresident) out.AddEntries(scholarships);
+    out.AddEntries(scholarships);
     out.AddEntries(others);
     out.Total();
   };

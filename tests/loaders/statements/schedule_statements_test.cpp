@@ -105,6 +105,24 @@ TEST_F(ScheduleStatementText, OtherDeductionsListAnAmountWithoutDescription) {
                   kDoubleRule));
 }
 
+// Each Form 2106 amount is counted, so the statement must hold it, also one under half a dollar:
+// Schedule A then shows only the reference, and two such amounts make a dollar of the total.
+TEST_F(ScheduleStatementText, DeductionsListEveryForm2106AmountTheyCount) {
+  Set({{"F102", "Tools"}, {"C1615", "100"}, {"F103", "Dues"}, {"C1616", "200"}, {"C1620", "100"}});
+  SetAmounts(
+      {{3526, 300}, {3811, 0.4_amt}, {3812, 0.3_amt}, {3813, 0.4_amt}, {3814, 0.3_amt}, {1799, 8}});
+  ASSERT_TRUE(TestSup2(ctx, 14));
+  ASSERT_TRUE(TestSup2(ctx, 16));
+  const Lines lines = StatementLines();
+  EXPECT_THAT(Lines(lines.begin() + 7, lines.begin() + 12),
+              ElementsAre(EndToEnd("Bus. Use of Home", "300"), "Form 2106 #1 Amount",
+                          "Form 2106 #2 Amount", kTotalRule, EndToEnd("", "601")));
+  EXPECT_THAT(
+      Lines(lines.end() - 6, lines.end() - 1),
+      ElementsAre("Form 2106 #1, Handicapped Expenses", "Form 2106 #2, Handicapped Expenses",
+                  EndToEnd("Estate Tax Deduction", "8"), kTotalRule, EndToEnd("", "109")));
+}
+
 TEST_F(ScheduleStatementText, DepreciationClaimedWithA1IsListedAsOnThePage) {
   Set({{"A594", "1"}, {"C1617", "5"}, {"C1618", "6"}});
   SetAmounts({{3401, 70}});
@@ -133,7 +151,8 @@ TEST_F(ScheduleStatementText, MortgagePayeesAndTransferredAmountsHaveNoTotal) {
                   "", EndToEnd("Line  6 Real estate taxes transferred from Office-in-home", "60")));
 }
 
-TEST_F(ScheduleStatementText, NonresidentWagesLeaveScholarshipsOutAndHaveNoPageHeader) {
+// The scholarships count and come off the W-2 wages, so they are listed and the total is line 8.
+TEST_F(ScheduleStatementText, NonresidentWagesListScholarshipsAndHaveNoPageHeader) {
   block.ReturnFormType = kReturn1040NR;
   Set({{"A190", "S"}});
   SetAmounts({{3, 10'000}, {3815, 300}});
@@ -142,8 +161,9 @@ TEST_F(ScheduleStatementText, NonresidentWagesLeaveScholarshipsOutAndHaveNoPageH
   EXPECT_THAT(ChannelText(),
               ElementsAre("Form 1040NR - Page 1", "Line 8 - Wages, Salaries, Tips, etc.", "",
                           kHeading, kRule, EndToEnd("Wages from W-2(s)", "7,700"),
+                          EndToEnd("Scholarship Income - Taxpayer", "2,000"),
                           EndToEnd("Form 2106, Excess Reimbursements - Spouse", "300"), kTotalRule,
-                          EndToEnd("", "8,000"), kDoubleRule));
+                          EndToEnd("", "10,000"), kDoubleRule));
 }
 
 TEST_F(ScheduleStatementText, SellerFinancedInterestComesFirstAndTakesThreeLines) {
