@@ -138,6 +138,7 @@ class WorkedReturn : public testing::Test, public SampleRun {
   // The returns that are printed as well as calculated.
   Block Rivera();
   Block Baker();
+  Block Hill();
   Block Novak();
   Block Gray();
   Block Patel();
@@ -267,7 +268,8 @@ TEST_F(WorkedReturn, ForeignEarnedIncomeExcludedLeavesNoCredit) {
 // employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
 // folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
 // 1988 on the installment method. Their rental house lost 21,000, with 7,000 carried from 1994
-// (5,000 for the minimum tax); the gains raise modified income and so cut the allowance.
+// (5,000 for the minimum tax); the gains raise modified income and so cut the allowance. Their tax
+// takes the rate of 28% on the net capital gain.
 Block WorkedReturn::Baker() {
   WriteForm(form::kScheduleE, "BAKER.E",
             {{{"G52", "Oak Street house"},
@@ -313,7 +315,7 @@ Block WorkedReturn::Baker() {
                   "39": "12000", "40": "12000", "41": "127950", "42": "10000", "43": "117950",
                   "48": "28373", "52": "28373", "61": "28373", "70": "28373",
                   "73": "27000", "74": "1000"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "70000"}})");
+      "TaxMethod": 6, "PersonAmounts": {"9": "30000", "10": "70000"}})");
 }
 
 TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
@@ -381,8 +383,8 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
 // Dana Hill, single and 62, lives on 20,000 of interest a year and took 45,000 from her IRA in
 // November, without withholding. She had no tax for 1994 and paid 1,000 on each due date; the
 // annualized income installments of Schedule AI leave most of the penalty to the fourth column.
-TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
-  const Block block = Calculate(R"({
+Block WorkedReturn::Hill() {
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\HILL", "FilingStatus": 1,
       "A": {"473": "T", "474": "I"},
       "C": {"1": "010533", "1311": "45000", "2445": "4000",
@@ -392,6 +394,10 @@ TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
                   "41": "61100", "42": "2500", "43": "58600",
                   "48": "13442", "52": "13442", "61": "13442", "70": "13442", "74": "4000"},
       "TaxMethod": 1})");
+}
+
+TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
+  const Block block = Hill();
   const Figure figures[] = {
       // the IRA distribution, all of it taxable
       {12, 45'000},
@@ -796,6 +802,9 @@ TEST_F(WorkedReturn, PropertySalesAndARentalPrintTheirFormsAndWorksheets) {
               ElementsAre("1040", "SCHA", "SCHB", "SCHD", "SCHEB", "4797A", "4797B", "6252A",
                           "6252C", "8582", "8582 WKS", "SUPPLE", "WSA4A", "WSB5", "CARRY", "ISUM"));
   const Shown shown[] = {
+      // the tax on 117,950 with 9,800 of net capital gain at 28%: 25,629 + 2,744 = 28,373
+      {"1040", 2, 16, ""},
+      {"1040", 2, 18, "X"},
       // Schedule E: 9,000 of rent against 18,000 of expenses and 12,000 of depreciation
       {"SCHEB", 1, 3, "Oak Street house"},
       {"SCHEB", 1, 15, "9000"},
@@ -845,6 +854,23 @@ TEST_F(WorkedReturn, PropertySalesAndARentalPrintTheirFormsAndWorksheets) {
   EXPECT_THAT(proof.text(),
               HasSubstr("Oak Street house    |Sch E P1  |    28,000|   24,650|     3,350\n"))
       << "worksheet 5";
+}
+
+// Figuring the penalty by annualized income is a reason of Form 2210's Part I, so the IRS wants the
+// form, with Schedule AI on its third page.
+TEST_F(WorkedReturn, AnnualizedInstallmentsPrintForm2210) {
+  Hill();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("1040", "40V", "SCHB", "2210", "SUPPLE", "ISUM"));
+  const Shown shown[] = {
+      {"2210", 1, 3, ""},   // no waiver
+      {"2210", 1, 4, "X"},  // box b, the annualized income installment method
+      // she takes the standard deduction, so Schedule AI has no itemized deductions
+      {"2210", 3, 11, "0"},
+      {"2210", 3, 14, "0"},
+  };
+  proof.Expect(shown);
+  EXPECT_THAT(proof.text(), HasSubstr("T   I     45,000     45,000\n")) << "the IRA distribution";
 }
 
 // The payment voucher belongs to Form 1040, and Form 1040NR has no tax summary.
