@@ -1,8 +1,12 @@
-// Whole 1995 returns through the calculation chain ZORVA1, TREVONDS, BUNDORE and ZORVA011. The
-// block of each return gives what the input programs and passes 2 to 10 would have left: the
-// fields a preparer types and the income, deduction and tax lines, which add up as on the forms.
-// Every expected figure is worked by hand from the 1995 forms and their instructions.
+// Whole 1995 returns through the calculation chain ZORVA1, TREVONDS, BUNDORE and ZORVA011, and some
+// of them on through the print selection IYEB and the form loaders to the proof. The block of each
+// return gives what the input programs and passes 2 to 10 would have left: the fields a preparer
+// types and the income, deduction and tax lines, which add up as on the forms. Every expected
+// figure and form is worked by hand from the 1995 forms and their instructions.
+#include <map>
+#include <regex>
 #include <span>
+#include <sstream>
 
 #include "platform/number_text.h"
 #include "sample_run/sample_run.h"
@@ -12,9 +16,82 @@
 namespace tax95 {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 struct Figure {
   int amount;
   Amount expected;
+};
+
+// A field that a preparer checks on the first copy of a form.
+struct Shown {
+  std::string code;
+  int page, field;
+  std::string text;
+};
+
+// What a preparer reads in the proof: each page, headed "== Form 1040 (1040), copy 1, page 2",
+// with the fields that its loader filled.
+class Proof {
+ public:
+  explicit Proof(std::string text) : text_(std::move(text)) {
+    const std::regex heading(R"(== .* \(([^()]*)\), copy (\d+), page (\d+).*)");
+    const std::regex field(R"( *(\d+): (.*))");
+    std::istringstream lines(text_);
+    Page* page = nullptr;
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch match;
+      if (std::regex_match(line, match, heading)) {
+        page = &pages_.emplace_back(
+            Page{.code = match[1], .copy = IntOf(match[2].str()), .page = IntOf(match[3].str())});
+      } else if (line.starts_with("== ")) {
+        page = nullptr;
+      } else if (page != nullptr && std::regex_match(line, match, field)) {
+        page->fields[IntOf(match[1].str())] = match[2];
+      }
+    }
+  }
+
+  // The forms chosen, in the order of the print list, by the load code of their first page.
+  std::vector<std::string> Forms() const {
+    std::vector<std::string> codes;
+    for (const Page& page : pages_) {
+      if (page.copy == 1 && page.page == 1) codes.push_back(page.code);
+    }
+    return codes;
+  }
+
+  // A field of the first copy, empty when the loader left it so.
+  std::string Field(const Shown& shown) const {
+    for (const Page& page : pages_) {
+      if (page.code == shown.code && page.copy == 1 && page.page == shown.page) {
+        const auto found = page.fields.find(shown.field);
+        return found == page.fields.end() ? "" : found->second;
+      }
+    }
+    ADD_FAILURE() << shown.code << " page " << shown.page << " is not in the proof";
+    return "";
+  }
+
+  void Expect(std::span<const Shown> fields) const {
+    for (const Shown& shown : fields) {
+      EXPECT_EQ(Field(shown), shown.text)
+          << shown.code << " page " << shown.page << " field " << shown.field;
+    }
+  }
+
+  const std::string& text() const { return text_; }
+
+ private:
+  struct Page {
+    std::string code;
+    int copy = 0, page = 0;
+    std::map<int, std::string> fields;
+  };
+
+  std::string text_;
+  std::vector<Page> pages_;
 };
 
 class WorkedReturn : public testing::Test, public SampleRun {
@@ -48,23 +125,45 @@ class WorkedReturn : public testing::Test, public SampleRun {
       EXPECT_EQ(block.Amounts(amount), expected) << "amount " << amount;
     }
   }
+
+  // Prints the calculated return with every form it needs, as an unattended run does.
+  Proof Print() {
+    const RunResult run = Tax95(
+        "IYEB --block out.json --block TAX95/SAMPLE/print-all-required.json --proof proof.txt");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "next: BATCH\n");
+    return Proof(Read("proof.txt"));
+  }
+
+  // The returns that are printed as well as calculated.
+  Block Rivera();
+  Block Baker();
+  Block Hill();
+  Block Novak();
+  Block Gray();
+  Block Patel();
 };
 
 // Rosa Rivera, head of household with her son Tomas, earns 19,000 and has 1,000 of interest. Her
 // employer withheld only 150, so she owes, with a short-method penalty paid on 15 February 1996,
 // and she types her own four vouchers of 150 for 1996 (A(1008) 7).
-TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
-  const Block block = Calculate(R"({
+Block WorkedReturn::Rivera() {
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\RIVERA", "FilingStatus": 4,
       "C": {"1": "040865", "4": "051288", "430": "021596",
             "2436": "150", "2437": "150", "2438": "150", "2439": "150"},
-      "D": {"97": "350", "256": "17500", "13": "SON"},
-      "E": {"4": "Tomas Rivera"}, "A": {"929": "Y", "1008": "7"},
+      "D": {"1": "Rosa", "2": "Rivera", "3": "999000201", "12": "999000202", "13": "SON",
+            "97": "350", "256": "17500"},
+      "B": {"1": "TX", "7": "12"}, "E": {"4": "Tomas"}, "A": {"929": "Y", "1008": "7"},
       "Amounts": {"2": "2", "3": "19000", "4": "1000", "185": "1000", "194": "1000",
                   "22": "20000", "31": "20000", "36": "20000", "38": "5750", "40": "5750",
                   "41": "14250", "42": "5000", "43": "9250",
                   "48": "1391", "52": "1391", "61": "1391", "70": "1391", "73": "150"},
       "TaxMethod": 1, "PersonAmounts": {"9": "19000"}})");
+}
+
+TEST_F(WorkedReturn, HeadOfHouseholdWithTheEarnedIncomeCreditOwesAPenalty) {
+  const Block block = Rivera();
   const Figure figures[] = {
       // earned income: the wages alone
       {3483, 19'000},
@@ -169,20 +268,31 @@ TEST_F(WorkedReturn, ForeignEarnedIncomeExcludedLeavesNoCredit) {
 // employers. Ken sold two machines of the print shop he closed in 1994: the press for cash, and a
 // folder on the installment method, with 6,000 received in 1995. They also sold a lot held since
 // 1988 on the installment method. Their rental house lost 21,000, with 7,000 carried from 1994
-// (5,000 for the minimum tax); the gains raise modified income and so cut the allowance.
-TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
+// (5,000 for the minimum tax); the gains raise modified income and so cut the allowance. Their tax
+// takes the rate of 28% on the net capital gain.
+Block WorkedReturn::Baker() {
   WriteForm(form::kScheduleE, "BAKER.E",
-            {{{"G52", "Oak Street house"}, {"A998", "Y"}, {"C2404", "7000"}, {"C2414", "5000"}}});
+            {{{"G52", "Oak Street house"},
+              {"A998", "Y"},
+              {"C2373", "9000"},
+              {"C2380", "1000"},
+              {"C2382", "12000"},
+              {"C2385", "2000"},
+              {"C2387", "3000"},
+              {"C541", "12000"},
+              {"C2404", "7000"},
+              {"C2414", "5000"}}});
   WriteForm(11, "BAKER.471", {{}, {}});  // detail records without an override of depreciation
   WriteForm(12, "BAKER.472", {{}, {{"C2578", "6000"}}});
   WriteForm(7, "BAKER.62",
-            {{{"C1153", "080188"},
+            {{{"F53", "Building lot"},
+              {"C1153", "080188"},
               {"C1154", "091595"},
               {"C1155", "50000"},
               {"C1157", "20000"},
               {"C1159", "2000"},
               {"C1161", "10000"}}});
-  const Block block = Calculate(R"({
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\BAKER", "FilingStatus": 2,
       "FormTable": {"2": {"DataFile": "C:\\TAX95\\BAKER.E"},
                     "7": {"DataFile": "C:\\TAX95\\BAKER.62"},
@@ -194,14 +304,22 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
       "C": {"646": "031591", "647": "063095", "648": "25000", "649": "12000", "650": "20000",
             "651": "010590", "652": "100195", "653": "30000", "654": "18000", "655": "24000",
             "948": "-2000", "2445": "1000"},
-      "D": {"97": "24000", "256": "120000"},
+      "D": {"1": "Ken", "2": "Baker", "3": "999000301", "4": "Lee", "5": "Baker",
+            "6": "999000302", "97": "24000", "256": "120000", "119": "Printing press",
+            "120": "Paper folder", "332": "Gazette Press", "333": "City Hospital",
+            "334": "Lakeside Clinic"},
       "Amounts": {"2": "4", "3": "100000", "4": "1500", "185": "1500", "194": "1500",
-                  "2001": "-21000", "16": "-3350",
+                  "9": "9800", "11": "32000", "2001": "-21000", "16": "-3350",
+                  "310": "9000", "312": "12000", "313": "18000", "314": "12000",
                   "22": "139950", "31": "139950", "36": "139950", "38": "6550",
                   "39": "12000", "40": "12000", "41": "127950", "42": "10000", "43": "117950",
                   "48": "28373", "52": "28373", "61": "28373", "70": "28373",
                   "73": "27000", "74": "1000"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "70000"}})");
+      "TaxMethod": 6, "PersonAmounts": {"9": "30000", "10": "70000"}})");
+}
+
+TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
+  const Block block = Baker();
   const Figure figures[] = {
       // Form 4797 Part III, section 1245: the press gains 25,000 - (20,000 - 12,000) = 17,000,
       // the folder 30,000 - (24,000 - 18,000) = 24,000
@@ -265,8 +383,8 @@ TEST_F(WorkedReturn, JointReturnWithPropertySalesAndALimitedRentalLoss) {
 // Dana Hill, single and 62, lives on 20,000 of interest a year and took 45,000 from her IRA in
 // November, without withholding. She had no tax for 1994 and paid 1,000 on each due date; the
 // annualized income installments of Schedule AI leave most of the penalty to the fourth column.
-TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
-  const Block block = Calculate(R"({
+Block WorkedReturn::Hill() {
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\HILL", "FilingStatus": 1,
       "A": {"473": "T", "474": "I"},
       "C": {"1": "010533", "1311": "45000", "2445": "4000",
@@ -276,6 +394,10 @@ TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
                   "41": "61100", "42": "2500", "43": "58600",
                   "48": "13442", "52": "13442", "61": "13442", "70": "13442", "74": "4000"},
       "TaxMethod": 1})");
+}
+
+TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
+  const Block block = Hill();
   const Figure figures[] = {
       // the IRA distribution, all of it taxable
       {12, 45'000},
@@ -307,14 +429,18 @@ TEST_F(WorkedReturn, IncomeLateInTheYearPaysByAnnualizedInstallments) {
 
 // Ivo Novak, a nonresident alien with no wages, files Form 1040NR, due on 15 June 1996. His tax
 // is 4,000, of which 1,000 was withheld; he paid the rest on 15 May 1996. His 1994 tax was 2,000.
-TEST_F(WorkedReturn, NonresidentPaysByTheJuneDueDate) {
-  const Block block = Calculate(R"({
+Block WorkedReturn::Novak() {
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\NOVAK", "FilingStatus": 1,
-      "A": {"609": "Y", "611": "2"},
+      "A": {"609": "Y", "611": "2"}, "B": {"49": "5"},
       "C": {"430": "051596"},
-      "D": {"97": "2000", "256": "40000"},
+      "D": {"1": "Ivo", "2": "Novak", "3": "999000401", "97": "2000", "256": "40000"},
       "Amounts": {"1159": "4000", "1164": "4000", "73": "1000"},
       "TaxMethod": 1})");
+}
+
+TEST_F(WorkedReturn, NonresidentPaysByTheJuneDueDate) {
+  const Block block = Novak();
   const Figure figures[] = {
       // Form 2210 line 5: last year's 2,000 is less than 90% of 4,000
       {581, 2'000},
@@ -437,14 +563,14 @@ TEST_F(WorkedReturn, SellingARentalFreesItsSuspendedLosses) {
 // lived in since 1970, at 62, taking the one-time exclusion, and the buyer pays over time. Of his
 // refund he has 1,000 applied to the four vouchers of 425 he typed for 1996 (A(1008) 7; A(1010) 5
 // applies C(2443)).
-TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
+Block WorkedReturn::Gray() {
   WriteForm(17, "GRAY.IR2",
             {{{"B109", "60"},
               {"B110", "12"},
               {"C2105", "070193"},
               {"C2107", "36000"},
               {"C1571", "2493"}}});
-  const Block block = Calculate(R"({
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\GRAY", "FilingStatus": 1,
       "FormTable": {"17": {"DataFile": "C:\\TAX95\\GRAY.IR2"}},
       "A": {"384": "Y", "385": "Y", "386": "Y", "387": "Y", "392": "Y", "394": "Y",
@@ -454,7 +580,8 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
             "403": "061595", "2564": "040170", "405": "200000", "406": "12000", "407": "38000",
             "2566": "40000"},
       "ReturnOptions": {"1": 62},
-      "D": {"97": "3100", "256": "30000"},
+      "D": {"1": "Walter", "2": "Gray", "3": "999000501", "97": "3100", "256": "30000"},
+      "E": {"76": "Hudson Pension Plan"},
       "Amounts": {"2": "1", "4": "9000", "185": "9000", "194": "9000",
                   "6": "4000", "202": "4000", "204": "4000",
                   "9": "5000", "22": "28338", "31": "28338", "36": "28338",
@@ -462,6 +589,10 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
                   "41": "24438", "42": "2500", "43": "21938",
                   "48": "3289", "52": "11089", "61": "11089", "70": "11089", "73": "13000"},
       "TaxMethod": 1})");
+}
+
+TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
+  const Block block = Gray();
   const Figure figures[] = {
       // Form 4972 Part II: 20% of the 6,000 of capital gain
       {1125, 6'000},
@@ -521,7 +652,7 @@ TEST_F(WorkedReturn, LumpSumPensionAndAnOverpaymentAppliedToTypedVouchers) {
 // estimates of 2,800 on time but for the second, paid on 15 July. Her 1996 estimate comes from the
 // worksheet (A(1008) 6), on this year's income and self-employment, in vouchers rounded up to 50.
 // Her office laptop, 1,500 of basis left, was stolen in August; the insurer paid 2,500.
-TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit) {
+Block WorkedReturn::Patel() {
   WriteForm(form::kScheduleC, "PATEL.C", {{{"G222", "Patel Consulting"}}});
   WriteForm(21, "PATEL.46",
             {{{"C2778", "081095"},
@@ -547,7 +678,7 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
   }
   sales.Write(disk, FederalListFiles("C:\\TAX95\\PATEL"));
 
-  const Block block = Calculate(R"({
+  return Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\PATEL", "FilingStatus": 1,
       "FormTable": {"1": {"DataFile": "C:\\TAX95\\PATEL.C"},
                     "21": {"DataFile": "C:\\TAX95\\PATEL.46"}},
@@ -555,7 +686,10 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
       "C": {"1": "062258", "418": "2800", "419": "2800", "420": "2800", "421": "2800",
             "426": "041595", "427": "071595", "428": "091595", "429": "011596",
             "1328": "44328", "2442": "50"},
-      "D": {"97": "11200", "256": "40000", "323": "1500"},
+      "B": {"1": "IL"},
+      "D": {"1": "Nina", "2": "Patel", "3": "999000601", "97": "11200", "256": "40000",
+            "323": "1500"},
+      "G": {"102": "Office theft"},
       "Amounts": {"2": "1", "4": "2000", "185": "2000", "194": "2000",
                   "8": "48000", "1801": "48000", "9": "-3000", "22": "47000",
                   "376": "48000", "377": "48000", "378": "44328", "379": "6782",
@@ -564,6 +698,10 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
                   "41": "39709", "42": "2500", "43": "37209",
                   "48": "7388", "52": "7388", "61": "7388", "70": "14170", "74": "11200"},
       "TaxMethod": 1})");
+}
+
+TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit) {
+  const Block block = Patel();
   const Figure figures[] = {
       // Schedule D: 3,000 - 5,000 held ten months
       {247, -2'000},
@@ -617,6 +755,195 @@ TEST_F(WorkedReturn, SelfEmployedWithLateEstimatesAndACapitalLossBeyondTheLimit)
       {83, 0},
   };
   ExpectFigures(block, figures);
+}
+
+// What the preparer sees of each return printed unattended with every form it needs: the forms
+// the print selection chose, in the order of the master list, and what the loaders put on them.
+
+// Rosa owes, but only by the short method, and no reason of Form 2210's Part I applies: the IRS
+// does not want the form. She owes without an extension, so the payment voucher goes with the
+// return.
+TEST_F(WorkedReturn, HeadOfHouseholdPrintsScheduleEICAndAPaymentVoucher) {
+  Rivera();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(),
+              ElementsAre("1040", "40V", "SCHB", "EIC", "ES", "SUPPLE", "WSB4A", "ISUM"));
+  const Shown shown[] = {
+      {"1040", 1, 19, "X"},  // head of household
+      {"1040", 1, 27, "Tomas Rivera"},
+      {"1040", 1, 28, "999000202"},
+      {"1040", 1, 30, "12"},
+      // the name control is the first four letters of her last name
+      {"40V", 1, 19, "R"},
+      {"40V", 1, 22, "e"},
+      // from Texas, payments go to St. Louis
+      {"40V", 1, 3, "P.O. Box 970016"},
+      {"40V", 1, 4, "St. Louis, MO  63197-0016"},
+      // Schedule EIC: Tomas, born in 1988, lived with her all year
+      {"EIC", 1, 3, "Tomas Rivera"},
+      {"EIC", 1, 5, "88"},
+      {"EIC", 1, 11, "999000202"},
+      {"EIC", 1, 13, "SON"},
+      {"EIC", 1, 15, "12"},
+      // her adjusted gross income of 20,000 is not below 11,300, so the credit on it counts too
+      {"WSB4A", 1, 11, ""},
+      {"WSB4A", 1, 12, "X"},
+      {"ISUM", 1, 73, "HOH"},
+  };
+  proof.Expect(shown);
+}
+
+// The two installment sales each get a Form 6252, the folder's as a sale of Form 4797, and the
+// house's loss, allowed in part, gets Form 8582 with its worksheets.
+TEST_F(WorkedReturn, PropertySalesAndARentalPrintTheirFormsAndWorksheets) {
+  Baker();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(),
+              ElementsAre("1040", "SCHA", "SCHB", "SCHD", "SCHEB", "4797A", "4797B", "6252A",
+                          "6252C", "8582", "8582 WKS", "SUPPLE", "WSA4A", "WSB5", "CARRY", "ISUM"));
+  const Shown shown[] = {
+      // the tax on 117,950 with 9,800 of net capital gain at 28%: 25,629 + 2,744 = 28,373
+      {"1040", 2, 16, ""},
+      {"1040", 2, 18, "X"},
+      // Schedule E: 9,000 of rent against 18,000 of expenses and 12,000 of depreciation
+      {"SCHEB", 1, 3, "Oak Street house"},
+      {"SCHEB", 1, 95, "30000"},
+      {"SCHEB", 1, 98, "-21000"},
+      // line 23, the loss that Form 8582 allows, and lines 25 and 26
+      {"SCHEB", 1, 101, "3350"},
+      {"SCHEB", 1, 105, "3350"},
+      {"SCHEB", 1, 107, "-3350"},
+      // Form 4797 Part III: the press, then the folder
+      {"4797B", 1, 3, "Printing press"},
+      {"4797B", 1, 6, "Paper folder"},
+      {"4797B", 1, 31, "17000"},
+      {"4797B", 1, 32, "24000"},
+      // lines 30 and 31; line 32 is the press's 5,000, as the folder's rest is on Form 6252
+      {"4797B", 1, 99, "41000"},
+      {"4797B", 1, 100, "30000"},
+      {"4797B", 1, 101, "5000"},
+      // the lot: 50,000 less a basis of 20,000 and 2,000 of costs, 56% of the 10,000 received
+      {"6252A", 1, 3, "Building lot"},
+      {"6252A", 1, 19, "28000"},
+      {"6252A", 1, 24, "56"},
+      {"6252A", 1, 29, "5600"},
+      // the folder: its recapture of 18,000 joins the basis, and 20% of 6,000 is taxed
+      {"6252C", 1, 3, "Paper folder"},
+      {"6252C", 1, 17, "18000"},
+      {"6252C", 1, 24, "20"},
+      {"6252C", 1, 31, "1200"},
+      // Ken's one employer, and Lee's two: 2,480 + 1,860 - 3,794.40 = 545.60
+      {"WSA4A", 1, 3, "1860"},
+      {"WSA4A", 1, 4, "4340"},
+      {"WSA4A", 1, 10, "546"},
+      // modified income counts the gains of lines 13 and 14, but not the rental loss
+      {"WSB5", 1, 18, " 41800"},
+      {"WSB5", 1, 25, " 0"},
+      {"ISUM", 1, 73, "MFJ"},
+  };
+  proof.Expect(shown);
+  EXPECT_THAT(proof.text(), HasSubstr("Name: Ken & Lee Baker"));
+  EXPECT_THAT(proof.text(),
+              HasSubstr("Oak Street house    |Sch E P1  |    28,000|   24,650|     3,350\n"))
+      << "worksheet 5";
+}
+
+// Figuring the penalty by annualized income is a reason of Form 2210's Part I, so the IRS wants the
+// form, with Schedule AI on its third page.
+TEST_F(WorkedReturn, AnnualizedInstallmentsPrintForm2210) {
+  Hill();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("1040", "40V", "SCHB", "2210", "SUPPLE", "ISUM"));
+  const Shown shown[] = {
+      {"2210", 1, 3, ""},   // no waiver
+      {"2210", 1, 4, "X"},  // box b, the annualized income installment method
+      // she takes the standard deduction, so Schedule AI has no itemized deductions
+      {"2210", 3, 11, "0"},
+      {"2210", 3, 14, "0"},
+  };
+  proof.Expect(shown);
+  EXPECT_THAT(proof.text(), HasSubstr("T   I     45,000     45,000\n")) << "the IRA distribution";
+}
+
+// The payment voucher belongs to Form 1040, and Form 1040NR has no tax summary.
+TEST_F(WorkedReturn, NonresidentPrintsForm1040NRAlone) {
+  Novak();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("40NR", "SUPPLE"));
+  const Shown shown[] = {
+      {"40NR", 1, 12, "       SAME"},  // no address abroad
+      {"40NR", 1, 18, "X"},            // single
+      {"40NR", 1, 19, "X"},            // and his own exemption
+      {"40NR", 2, 9, "X"},             // tax from the table
+      {"40NR", 5, 5, "X"},             // no to each question
+      {"40NR", 5, 65, "X"},
+      {"40NR", 5, 67, "Philadelphia, PA  19255"},
+  };
+  proof.Expect(shown);
+}
+
+// The home sold on the installment method gets its own Form 6252, and the lump sum Form 4972.
+TEST_F(WorkedReturn, LumpSumAndTheSaleOfAHomePrintTheirForms) {
+  Gray();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("1040", "SCHB", "SCHD", "ES", "2119", "4972", "6252B",
+                                         "SUPPLE", "WSA5A", "ISUM"));
+  const Shown shown[] = {
+      {"1040", 2, 23, "X"},  // tax from Form 4972
+      // Form 2119: no new home, 55 or older, the exclusion taken
+      {"2119", 1, 8, "X"},
+      {"2119", 1, 17, "X"},
+      {"2119", 1, 20, "X"},
+      {"2119", 1, 22, "X"},
+      // Form 4972: no answer of question 9, and the election
+      {"4972", 1, 20, "X"},
+      {"4972", 1, 22, "X"},
+      // Form 6252: 200,000 - 38,000 - 12,000 less the exclusion of 125,000 is 12.5% of the price
+      {"6252B", 1, 19, "150000"},
+      {"6252B", 1, 20, "125000"},
+      {"6252B", 1, 21, "25000"},
+      {"6252B", 1, 24, "12.5"},
+      {"6252B", 1, 27, "40000"},
+      {"6252B", 1, 29, "5000"},
+      // the simplified general rule, as worked for the calculation
+      {"WSA5A", 1, 3, "Hudson Pension Plan"},
+      {"WSA5A", 1, 8, "138.4615"},
+      {"WSA5A", 1, 9, "1662"},
+      {"WSA5A", 1, 13, "10338"},
+      {"WSA5A", 1, 15, "31845"},
+  };
+  proof.Expect(shown);
+  EXPECT_THAT(proof.text(), HasSubstr("Hudson Pension Plan  T   S     12,000     10,338\n"));
+}
+
+// Paying the second estimate late needs no Form 2210 either: no reason of its Part I applies.
+TEST_F(WorkedReturn, SelfEmployedPrintsHerScheduleCAndTheTheftOfHerLaptop) {
+  Patel();
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("1040", "40V", "SCHB", "SCHC", "SCHD", "SE1", "ES", "6842",
+                                         "4797A", "SUPPLE", "WSC6", "ISUM"));
+  const Shown shown[] = {
+      {"40V", 1, 3, "P.O. Box 970011"},  // from Illinois
+      {"SCHC", 1, 1, "Nina Patel"},
+      {"SCHC", 1, 9, "X"},   // cash method
+      {"SCHC", 1, 19, "X"},  // she materially participates
+      {"SCHC", 1, 60, "48000"},
+      // the Acme shares, held ten months, lost 2,000; the Beta shares 2,500
+      {"SCHD", 1, 3, "100 sh. Acme"},
+      {"SCHD", 1, 8, "2000"},
+      {"SCHD", 1, 9, "0"},
+      {"SCHD", 1, 36, "50 sh. Beta"},
+      {"SCHD", 1, 41, "2500"},
+      // Form 4684 Section B: 2,500 paid on a basis of 1,500, held more than a year
+      {"6842", 1, 3, "Office theft-Pg.1"},
+      {"6842", 1, 8, "1500"},
+      {"6842", 1, 12, "2500"},
+      {"6842", 1, 16, "1000"},
+      {"6842", 1, 41, ""},
+      {"6842", 1, 55, "Office theft"},
+      {"ISUM", 1, 73, "Single"},
+  };
+  proof.Expect(shown);
 }
 
 }  // namespace
