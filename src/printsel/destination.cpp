@@ -109,6 +109,7 @@ class DestinationMenus {
                                            .normal_attr = attr,
                                            .highlight_attr = block_.NormalAttr});
     if (choice == kEscaped || choice == kNoChoice) return false;
+    // Overwriting also clears an append that an earlier run asked for.
     Control(block_).FileAppend = choice == kAppend ? "A" : "";
     return true;
   }
