@@ -8,6 +8,7 @@
 #include <span>
 #include <sstream>
 
+#include "calc/amended_lines.h"
 #include "platform/number_text.h"
 #include "sample_run/sample_run.h"
 #include "shared/carryforward_file.h"
@@ -142,6 +143,19 @@ class WorkedReturn : public testing::Test, public SampleRun {
   Block Novak();
   Block Gray();
   Block Patel();
+
+  // Stores the interest payers of a return, each with its amount.
+  void WriteInterest(const std::string& base_path,
+                     const std::vector<std::pair<std::string, std::string>>& payers) {
+    ItemListWriter items;
+    for (const auto& [payer, amount] : payers) {
+      ItemRecord item;
+      item.Set(interest_item::kPayer, payer);
+      item.Set(interest_item::kAmount, amount);
+      items.Append(kInterestList, item);
+    }
+    items.Write(disk, FederalListFiles(base_path));
+  }
 };
 
 // Rosa Rivera, head of household with her son Tomas, earns 19,000 and has 1,000 of interest. Her
@@ -942,6 +956,250 @@ TEST_F(WorkedReturn, SelfEmployedPrintsHerScheduleCAndTheTheftOfHerLaptop) {
       {"6842", 1, 41, ""},
       {"6842", 1, 55, "Office theft"},
       {"ISUM", 1, 73, "Single"},
+  };
+  proof.Expect(shown);
+}
+
+// The short forms, each return calculated and printed in one.
+
+// Elena Moreno, head of household with her daughter Sofia, earns 21,000 and has 600 of interest
+// from two banks. She paid a day care center 2,000 for Sofia while she worked; the credit of
+// Schedule 2, worked by the outside passes, is 24% of it, her adjusted gross income being between
+// 20,000 and 22,000, and well within her tax of 1,631.
+TEST_F(WorkedReturn, HeadOfHouseholdFilesForm1040AWithTheCareCreditAndTheEarnedIncomeCredit) {
+  WriteInterest("C:\\TAX95\\MORENO", {{"First Valley Bank", "350"}, {"Lakeside Savings", "250"}});
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\MORENO", "SetupFields": {"80": "Y"}, "FilingStatus": 4,
+      "C": {"1": "070262", "4": "050389", "432": "2000"},
+      "D": {"1": "Elena", "2": "Moreno", "3": "999000701", "12": "999000702", "13": "DAUGHTER",
+            "98": "999887777"},
+      "E": {"4": "Sofia"}, "G": {"25": "Sunshine Day Care", "26": "40 Park Road, Springfield"},
+      "A": {"929": "Y", "541": "Y"}, "B": {"4": "1", "7": "12"},
+      "Amounts": {"2": "2", "3": "21000", "4": "600", "185": "600", "194": "600",
+                  "22": "21600", "31": "21600", "36": "21600", "38": "5750", "40": "5750",
+                  "41": "15850", "42": "5000", "43": "10850",
+                  "48": "1631", "52": "1631", "53": "480", "60": "480", "61": "1151", "70": "1151",
+                  "661": "480", "663": "480", "73": "1000"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "21000"}})");
+  const Figure figures[] = {
+      {3483, 21'000},
+      // one child, row 21,000 to 21,050: 2,094.40 - 15.98% of (21,025 - 11,290) = 538.75
+      {3485, 539},
+      // row 21,600 to 21,650 of adjusted gross income: 2,094.40 - 15.98% of 10,335 = 442.87
+      {3487, 443},
+      {3488, 443},
+      {75, 443},
+      // withholding and the credit, against the tax of 1,151 left after the care credit
+      {80, 1'443},
+      {85, 0},
+      {82, 292},
+      {84, 0},
+      // no itemized deductions, and only wages and interest
+      {amount::kReturnForm, 2},
+  };
+  ExpectFigures(block, figures);
+
+  // Schedule 1 for interest over 400, Schedule 2 for the credit, which the tax does not limit,
+  // so no worksheet of the limit
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("A", "A1", "A2", "EIC", "SUPPLE", "WSB4B", "ISUM"));
+  const Shown shown[] = {
+      {"A", 1, 16, "X"},  // head of household
+      {"A", 1, 23, "Sofia Moreno"},
+      {"A", 1, 24, "999000702"},
+      {"A", 1, 26, "12"},
+      {"A", 2, 29, ""},  // she takes the credit
+      {"A1", 1, 3, "First Valley Bank"},
+      {"A1", 1, 4, "350"},
+      {"A1", 1, 5, "Lakeside Savings"},
+      {"A1", 1, 6, "250"},
+      // the center gives its employer identification number
+      {"A2", 1, 3, "Sunshine Day Care"},
+      {"A2", 1, 5, "40 Park Road, Springfield"},
+      {"A2", 1, 6, "99-9887777"},
+      {"A2", 1, 7, "2000"},
+      {"EIC", 1, 3, "Sofia Moreno"},
+      {"EIC", 1, 5, "89"},
+      // adjusted gross income of 21,600 is not below 11,300
+      {"WSB4B", 1, 10, ""},
+      {"WSB4B", 1, 11, "X"},
+  };
+  proof.Expect(shown);
+}
+
+// Ben Carter, single and 30, earned 7,000 in 1995 and had 120 of interest; 300 was withheld. He has
+// no child, but is old enough for the small credit of workers without one.
+TEST_F(WorkedReturn, SingleWorkerWithoutAChildFilesForm1040EZ) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\CARTER", "SetupFields": {"80": "Y"}, "FilingStatus": 1,
+      "C": {"1": "041565"}, "G": {"1": "Springfield"}, "B": {"1": "IL"},
+      "D": {"1": "Ben", "2": "Carter", "3": "999000801", "8": "62704"},
+      "Amounts": {"2": "1", "3": "7000", "4": "120", "185": "120", "194": "120",
+                  "22": "7120", "31": "7120", "36": "7120", "38": "3900", "40": "3900",
+                  "41": "3220", "42": "2500", "43": "720",
+                  "48": "107", "52": "107", "61": "107", "70": "107", "73": "300"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "7000"}})");
+  const Figure figures[] = {
+      {3483, 7'000},
+      // no child, row 7,000 to 7,050: 313.65 - 7.65% of (7,025 - 5,130) = 168.68
+      {3485, 169},
+      // adjusted gross income of 5,000 or more counts too: 313.65 - 7.65% of (7,125 - 5,130)
+      {3487, 161},
+      {3488, 161},
+      {75, 161},
+      {80, 461},
+      // refund: 461 less the tax of 107 on 720, row 700 to 725
+      {82, 354},
+      {84, 0},
+      {amount::kReturnForm, 3},
+  };
+  ExpectFigures(block, figures);
+
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("EZ", "SUPPLE", "WSB4B", "ISUM"));
+  const Shown shown[] = {
+      {"EZ", 1, 6, "Springfield, IL  62704"},
+      // nobody can claim him: his standard deduction and exemption
+      {"EZ", 1, 18, ""},
+      {"EZ", 1, 19, "X"},
+      {"EZ", 1, 20, "6400"},
+      {"EZ", 1, 26, ""},
+      // adjusted gross income of 7,120 is not below 5,150
+      {"WSB4B", 1, 11, "X"},
+  };
+  proof.Expect(shown);
+}
+
+// Tom and Jill Reed filed jointly on their wages of 58,000 and 300 of interest, claiming only
+// themselves, and were refunded 373. They amend the return to claim their son Eli, born in March
+// 1995: a third exemption of 2,500 takes their tax from 8,027 on 46,750 to 7,327 on 44,250.
+TEST_F(WorkedReturn, AmendedJointReturnClaimsANewbornSon) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\REED", "SetupFields": {"80": "Y"}, "FilingStatus": 2,
+      "FormSelect": {"8": {"SelectFlag": "\u221a"}},
+      "A": {"168": "2", "173": "Y", "174": "Y", "178": "2", "33": "N"},
+      "B": {"4": "1", "7": "12"},
+      "C": {"1": "020566", "2": "081167", "4": "030595"},
+      "D": {"1": "Tom", "2": "Reed", "3": "999000901", "4": "Jill", "5": "Reed",
+            "6": "999000902", "9": "5555550123", "12": "999000903", "13": "SON",
+            "360": "58300", "56": "6550", "57": "5000", "58": "8027", "61": "8400",
+            "67": "373"},
+      "E": {"4": "Eli", "155": "Reed"},
+      "Amounts": {"1": "2", "2": "3", "3": "58000", "4": "300", "185": "300", "194": "300",
+                  "22": "58300", "31": "58300", "36": "58300", "38": "6550", "40": "6550",
+                  "41": "51750", "42": "7500", "43": "44250",
+                  "48": "7327", "52": "7327", "61": "7327", "70": "7327", "73": "8400"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "28000"}})");
+  using namespace form1040x;
+  const Figure figures[] = {
+      {kStatus, 2},
+      {kIncome, 58'300},
+      {kIncomeAfterDeduction, 51'750},
+      {kExemptions, 7'500},
+      {kTaxableIncome, 44'250},
+      {kTaxAfterCredits, 7'327},
+      {kOtherTaxes, 0},
+      {kTotalTax, 7'327},
+      {kWithheld, 8'400},
+      {kTotalPayments, 8'400},
+      // the corrected return alone would refund 8,400 - 7,327
+      {kOverpaidOnReturn, 1'073},
+      // less the 373 already refunded
+      {kNetPayments, 8'027},
+      {kOwed, 0},
+      {kOverpaid, 700},
+      {kApplied, 0},
+      {kRefund, 700},
+      // as first filed
+      {kFiledIncomeAfterDeduction, 51'750},
+      {kFiledTaxableIncome, 46'750},
+      {kFiledTotalTax, 8'027},
+      // Part I: themselves and now Eli; far below the income where exemptions phase out
+      {kSelfAndSpouse, 2},
+      {kDependentCounts, 1},
+      {kExemptionCount, 3},
+      {kFiledExemptionCount, 2},
+      {kFiledExemptionAmount, 5'000},
+      {kExemptionAmount, 7'500},
+      {amount::kReturnForm, 2},
+  };
+  ExpectFigures(block, figures);
+
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("A", "X", "SUPPLE", "ISUM"));
+  const Shown shown[] = {
+      {"A", 1, 13, "X"},
+      {"A", 1, 23, "Eli Reed"},
+      {"A", 2, 29, "NO"},  // earned income, but no credit
+      {"X", 1, 1, "95"},
+      {"X", 1, 10, "(555)555-0123"},
+      {"X", 1, 14, "X"},  // not changed or audited
+      {"X", 1, 18, "X"},  // filed jointly at first, and now
+      {"X", 1, 23, "X"},
+      // the net changes: the same income, one more exemption and 700 less tax
+      {"X", 1, 28, "0"},
+      {"X", 1, 37, "2500"},
+      {"X", 1, 40, "-2500"},
+      {"X", 1, 42, "TAX TABLE"},
+      {"X", 1, 44, "-700"},
+      {"X", 1, 56, "-700"},
+      {"X", 1, 59, "0"},
+      {"X", 1, 73, "373"},
+      // Part I: one more dependent, and 2,500 more of exemptions
+      {"X", 2, 4, "0"},
+      {"X", 2, 7, "1"},
+      {"X", 2, 16, "1"},
+      {"X", 2, 19, "2500"},
+      {"X", 2, 22, "Eli Reed"},
+      {"X", 2, 24, "999000903"},
+      {"X", 2, 25, "SON"},
+      {"X", 2, 26, "12"},
+  };
+  proof.Expect(shown);
+}
+
+// Wei and Amy Lin file jointly on Wei's wages of 24,000 and 100 of interest, with their daughter
+// Mei and their son Jun. Wei has no retirement plan at work and put 2,000 into his IRA, all of it
+// deductible, which brings their adjusted gross income down to 22,100.
+TEST_F(WorkedReturn, JointReturnFilesForm1040AWithAnIraDeduction) {
+  const Block block = Calculate(R"({
+      "ClientBasePath": "C:\\TAX95\\LIN", "SetupFields": {"80": "Y"}, "FilingStatus": 2,
+      "A": {"929": "Y", "930": "Y"}, "B": {"4": "2", "7": "12", "8": "12", "189": "2000"},
+      "C": {"1": "100960", "2": "031162", "4": "061588", "5": "110291"},
+      "D": {"1": "Wei", "2": "Lin", "3": "999001001", "4": "Amy", "5": "Lin", "6": "999001002",
+            "12": "999001003", "13": "DAUGHTER", "14": "999001004", "15": "SON"},
+      "E": {"4": "Mei", "5": "Jun"},
+      "Amounts": {"1": "2", "2": "4", "3": "24000", "4": "100", "185": "100", "194": "100",
+                  "22": "24100", "23": "2000", "30": "2000", "988": "2000", "4288": "2000",
+                  "31": "22100", "36": "22100", "38": "6550", "40": "6550",
+                  "41": "15550", "42": "10000", "43": "5550",
+                  "48": "836", "52": "836", "61": "836", "70": "836", "73": "900"},
+      "TaxMethod": 1, "PersonAmounts": {"9": "24000"}})");
+  const Figure figures[] = {
+      // the IRA deduction does not lower earned income
+      {3483, 24'000},
+      // two children, row 24,000 to 24,050: 3,110.40 - 20.22% of (24,025 - 11,290) = 535.38
+      {3485, 535},
+      // but lowers adjusted gross income, whose row 22,100 to 22,150 gives more:
+      // 3,110.40 - 20.22% of 10,835 = 919.56
+      {3487, 920},
+      {3488, 535},
+      {75, 535},
+      {80, 1'435},
+      // refund: 1,435 less the tax of 836 on 5,550
+      {82, 599},
+      // the deduction is the one adjustment that Form 1040A has
+      {amount::kReturnForm, 2},
+  };
+  ExpectFigures(block, figures);
+
+  // interest of 400 or less needs no Schedule 1; the IRA worksheet is the one for no plan at work
+  const Proof proof = Print();
+  EXPECT_THAT(proof.Forms(), ElementsAre("A", "EIC", "SUPPLE", "WSA8B", "WSB4B", "ISUM"));
+  const Shown shown[] = {
+      {"A", 1, 13, "X"},   {"A", 1, 23, "Mei Lin"},  {"A", 1, 28, "Jun Lin"},
+      {"A", 1, 30, "SON"}, {"EIC", 1, 3, "Mei Lin"}, {"EIC", 1, 4, "Jun Lin"},
+      {"EIC", 1, 5, "88"}, {"EIC", 1, 6, "91"},      {"WSB4B", 1, 11, "X"},
   };
   proof.Expect(shown);
 }
