@@ -980,7 +980,7 @@ TEST_F(WorkedReturn, HeadOfHouseholdFilesForm1040AWithTheCareCreditAndTheEarnedI
                   "41": "15850", "42": "5000", "43": "10850",
                   "48": "1631", "52": "1631", "53": "480", "60": "480", "61": "1151", "70": "1151",
                   "661": "480", "663": "480", "73": "1000"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "21000"}})");
+      "TaxMethod": 1})");
   const Figure figures[] = {
       {3483, 21'000},
       // one child, row 21,000 to 21,050: 2,094.40 - 15.98% of (21,025 - 11,290) = 538.75
@@ -1038,7 +1038,7 @@ TEST_F(WorkedReturn, SingleWorkerWithoutAChildFilesForm1040EZ) {
                   "22": "7120", "31": "7120", "36": "7120", "38": "3900", "40": "3900",
                   "41": "3220", "42": "2500", "43": "720",
                   "48": "107", "52": "107", "61": "107", "70": "107", "73": "300"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "7000"}})");
+      "TaxMethod": 1})");
   const Figure figures[] = {
       {3483, 7'000},
       // no child, row 7,000 to 7,050: 313.65 - 7.65% of (7,025 - 5,130) = 168.68
@@ -1070,9 +1070,10 @@ TEST_F(WorkedReturn, SingleWorkerWithoutAChildFilesForm1040EZ) {
   proof.Expect(shown);
 }
 
-// Tom and Jill Reed filed jointly on their wages of 58,000 and 300 of interest, claiming only
-// themselves, and were refunded 373. They amend the return to claim their son Eli, born in March
-// 1995: a third exemption of 2,500 takes their tax from 8,027 on 46,750 to 7,327 on 44,250.
+// Tom and Jill Reed filed jointly on wages of 58,000, of which Jill earned 28,000, and 300 of
+// interest, claiming only themselves, and were refunded 373. They amend the return to claim their
+// son Eli, born in March 1995: a third exemption of 2,500 takes their tax from 8,027 on 46,750 to
+// 7,327 on 44,250.
 TEST_F(WorkedReturn, AmendedJointReturnClaimsANewbornSon) {
   const Block block = Calculate(R"({
       "ClientBasePath": "C:\\TAX95\\REED", "SetupFields": {"80": "Y"}, "FilingStatus": 2,
@@ -1089,7 +1090,7 @@ TEST_F(WorkedReturn, AmendedJointReturnClaimsANewbornSon) {
                   "22": "58300", "31": "58300", "36": "58300", "38": "6550", "40": "6550",
                   "41": "51750", "42": "7500", "43": "44250",
                   "48": "7327", "52": "7327", "61": "7327", "70": "7327", "73": "8400"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "30000", "10": "28000"}})");
+      "TaxMethod": 1, "PersonAmounts": {"9": "28000"}})");
   using namespace form1040x;
   const Figure figures[] = {
       {kStatus, 2},
@@ -1174,7 +1175,7 @@ TEST_F(WorkedReturn, JointReturnFilesForm1040AWithAnIraDeduction) {
                   "31": "22100", "36": "22100", "38": "6550", "40": "6550",
                   "41": "15550", "42": "10000", "43": "5550",
                   "48": "836", "52": "836", "61": "836", "70": "836", "73": "900"},
-      "TaxMethod": 1, "PersonAmounts": {"9": "24000"}})");
+      "TaxMethod": 1})");
   const Figure figures[] = {
       // the IRA deduction does not lower earned income
       {3483, 24'000},
