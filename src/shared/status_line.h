@@ -21,7 +21,8 @@ std::string ShowLine(Context& ctx, std::string_view message);
 // Draws the frame line again, over any message.
 void FixLine(Context& ctx);
 
-// Waits until the time is up or a key is pressed, and drops the key.
+// Waits until the time is up or a key is pressed, and drops the key. The time runs on a clock that
+// only goes forward, so a wait across midnight ends like any other.
 void Wait4Key(Console& console, int seconds);
 
 enum class Sound { kLow = 0, kWarning = 1 };
