@@ -23,24 +23,11 @@ const std::string kCorrectReturn = R"({
           "12": "000000003", "13": "Son", "332": "Acme"},
     "E": {"4": "Cy"}, "G": {"1": "Anytown"}})";
 
-void WriteRecords(SampleRun& run, int form, const std::string& file,
-                  const std::vector<Cells>& records) {
-  const Block sample = run.ReadBlock("TAX95/block.json");
-  const FormLayout layout = ReadFormLayout(run.disk, sample.FormTable(form).LayoutFile);
-  std::string bytes;
-  for (const Cells& cells : records) {
-    TestReturn record;
-    record.Set(cells);
-    bytes += layout.ToRecord(record.block);
-  }
-  run.disk.WriteFile(file, bytes);
-}
-
 TEST(SampleDiagnostics, ACorrectReturnHasNoFindings) {
   SampleRun run;
-  WriteRecords(run, form::kScheduleC, "SMITH.C", {{{"E142", "Piano lessons"}, {"C2041", "900"}}});
-  WriteRecords(run, form::kScheduleE, "SMITH.E",
-               {{{"G52", "Duplex"}, {"C2373", "6000"}, {"C541", "2000"}}});
+  run.WriteForm(form::kScheduleC, "SMITH.C", {{{"E142", "Piano lessons"}, {"C2041", "900"}}});
+  run.WriteForm(form::kScheduleE, "SMITH.E",
+                {{{"G52", "Duplex"}, {"C2373", "6000"}, {"C541", "2000"}}});
   ItemListWriter lists;
   lists.Append(kInterestList, {})
       .Set(interest_item::kPayer, "Bank")
@@ -64,7 +51,7 @@ TEST(SampleDiagnostics, ABusinessCasualtyNamesTheUseOfEachProperty) {
                     {"C2782", "4000"}};
   Cells used = truck;
   used["A1164"] = "T";
-  WriteRecords(run, form::k4684, "SMITH.46", {used, truck});
+  run.WriteForm(form::k4684, "SMITH.46", {used, truck});
   std::string casualties = kCorrectReturn;
   casualties.insert(casualties.find("\"FormTable\": {") + 14,
                     R"("21": {"DataFile": "SMITH.46"}, )");
@@ -91,7 +78,7 @@ using DiagnosticsTerminalTest = TmuxTest;
 
 TEST_F(DiagnosticsTerminalTest, ChecksScrollsAndPrints) {
   SampleRun run;
-  WriteRecords(run, form::kScheduleC, "SMITH.C", {{}, {}, {{"E142", "Kennel"}, {"C2062", "900"}}});
+  run.WriteForm(form::kScheduleC, "SMITH.C", {{}, {}, {{"E142", "Kennel"}, {"C2062", "900"}}});
   Start(run.Command("MORVEL", kCorrectReturn));
   ASSERT_TRUE(Shows("1. View the diagnostics"));
   Press({"Enter"});

@@ -97,21 +97,6 @@ class Proof {
 
 class WorkedReturn : public testing::Test, public SampleRun {
  protected:
-  // Stores the records of an input form, each given by the texts of its fields.
-  void WriteForm(int form, const std::string& path, const std::vector<Cells>& records) {
-    const Block blank = ReadBlock("TAX95/block.json");
-    const FormLayout layout = ReadFormLayout(disk, blank.FormTable(form).LayoutFile);
-    std::string bytes;
-    for (const Cells& record : records) {
-      Block fields = blank;
-      for (const auto& [name, text] : record) {
-        fields.ByLetter(name[0]).Set(IntOf(name.substr(1)), text);
-      }
-      bytes += layout.ToRecord(fields);
-    }
-    disk.WriteFile(path, bytes);
-  }
-
   // Runs the whole chain with every module switched on, and reads the block it leaves.
   Block Calculate(std::string_view entries) {
     const RunResult run =

@@ -7,6 +7,8 @@
 
 #include "host/block_file.h"
 #include "host/host_files.h"
+#include "platform/number_text.h"
+#include "shared/field_store.h"
 
 namespace tax95 {
 namespace {
@@ -72,6 +74,19 @@ Block SampleRun::ReadBlock(const std::string& file) const {
   OpenFiles open_files;
   ReadBlockText(Read(file), file, block, open_files);
   return block;
+}
+
+void SampleRun::WriteForm(int form, const std::string& file, const std::vector<Cells>& records) {
+  const Block blank = ReadBlock("TAX95/block.json");
+  const FormLayout layout = ReadFormLayout(disk, blank.FormTable(form).LayoutFile);
+  std::string bytes;
+  for (const Cells& record : records) {
+    Block fields = blank;
+    for (const auto& [name, text] : record)
+      fields.ByLetter(name[0]).Set(IntOf(name.substr(1)), text);
+    bytes += layout.ToRecord(fields);
+  }
+  disk.WriteFile(file, bytes);
 }
 
 }  // namespace tax95

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/fixture.h"
 
@@ -39,6 +40,8 @@ class SampleRun {
   std::string Read(const std::string& file) const;
   void Write(const std::string& file, std::string_view bytes) const;
   Block ReadBlock(const std::string& file = "out.json") const;
+  // Stores the records of an input form on the sample's layout, each given by its fields' texts.
+  void WriteForm(int form, const std::string& file, const std::vector<Cells>& records);
 
   TempFolder root;
   TempFolder temporary;  // the run's TMPDIR
