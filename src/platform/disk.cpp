@@ -294,7 +294,20 @@ void Disk::SetFileLength(std::string_view path, std::int64_t length) {
   });
 }
 
-void Disk::DeleteFile(std::string_view pattern) {
+void Disk::DeleteFile(std::string_view path) {
+  if (HasWildcard(path)) Fail(kBadFileName, TrimRight(path));
+  DeleteMatches(path);
+}
+
+void Disk::DeleteMatching(std::string_view stem, std::string_view wildcard) {
+  DeleteMatches(PatternOf(stem, wildcard));
+}
+
+std::vector<std::string> Disk::FileList(std::string_view stem, std::string_view wildcard) {
+  return FileList(PatternOf(stem, wildcard));
+}
+
+void Disk::DeleteMatches(std::string_view pattern) {
   Attempt([&] {
     for (const std::string& host : HostMatches(pattern, PathKind::kFile)) {
       AnnounceChange(pattern);
@@ -374,6 +387,12 @@ void Disk::Attempt(const std::function<void()>& step) {
 
 void Disk::AnnounceChange(std::string_view path) {
   if (change_hook_) change_hook_(TrimRight(path));
+}
+
+std::string Disk::PatternOf(std::string_view stem, std::string_view wildcard) {
+  const std::string fixed = TrimRight(stem);
+  if (HasWildcard(fixed)) Fail(kBadFileName, fixed);
+  return fixed + std::string(wildcard);
 }
 
 // Empty when the drive is not mapped or a name cannot exist.

@@ -116,8 +116,15 @@ class Disk {
   void CopyFile(std::string_view from, std::string_view to) { WriteFile(to, ReadFile(from)); }
   void RenameFile(std::string_view from, std::string_view to);  // replaces `to`
   void SetFileLength(std::string_view path, std::int64_t length);
-  // Deletes every match. No match is no failure; a file that stays is one.
-  void DeleteFile(std::string_view pattern);
+  // Deletes the one file that `path` names; a missing file is no failure, a file that stays is one.
+  // A name with "*" or "?" is error 64 before anything is deleted, so a damaged name can never
+  // take other files with it.
+  void DeleteFile(std::string_view path);
+  // Deletes every file whose name is `stem` followed by what `wildcard` matches. The stem is taken
+  // as it stands: "*" or "?" in it is error 64, so only the wildcard's own part can match.
+  void DeleteMatching(std::string_view stem, std::string_view wildcard);
+  // The names that `stem` followed by `wildcard` matches, under the same rule.
+  std::vector<std::string> FileList(std::string_view stem, std::string_view wildcard);
   void MakeDirectory(std::string_view path);
 
   // Files known by number, which stay open from one program to the next.
@@ -140,6 +147,9 @@ class Disk {
   // Runs a step that may fail, again for as long as the retry hook asks.
   void Attempt(const std::function<void()>& step);
   void AnnounceChange(std::string_view path);
+  void DeleteMatches(std::string_view pattern);
+  // `stem` + `wildcard`, once the stem is known to hold no wildcard.
+  static std::string PatternOf(std::string_view stem, std::string_view wildcard);
   std::string HostFolder(char drive, const std::vector<std::string>& names);
   std::vector<std::string> HostMatches(std::string_view pattern, PathKind kind);
 

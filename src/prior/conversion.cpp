@@ -40,7 +40,7 @@ void CheckNames(const ClientTransfer& client) {
 
 std::vector<std::string> SideFileExtensions(Disk& disk, const std::string& base) {
   std::vector<std::string> extensions;
-  for (const std::string& name : disk.FileList(base + "*")) {
+  for (const std::string& name : disk.FileList(base, "*")) {
     if (Contains(name, ".")) extensions.push_back(name.substr(name.find('.') + 1));
   }
   return extensions;

@@ -19,7 +19,7 @@ void OpenReturn(Trial& trial, RandomReturn& random) {
   DimensionArrays(trial.block, ReadArrayMaxima(trial.block, trial.disk));
   trial.block.Amounts.Dimension(0, trial.block.Amounts.upper());
   trial.block.PersonAmounts.Dimension(0, trial.block.PersonAmounts.upper());
-  trial.disk.DeleteFile(trial.block.ClientBasePath + ".*");
+  trial.disk.DeleteMatching(trial.block.ClientBasePath, ".*");
 }
 
 // Returns that all failed at their first field would test nothing.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/text_file.h"
 #include "support/fixture.h"
@@ -40,8 +41,31 @@ TEST_F(DiskTest, Wildcards) {
   EXPECT_THAT(disk.FileList("*."), ElementsAre("B1"));
   EXPECT_THAT(disk.FileList("?1?.C"), ElementsAre("A1.C", "B12.C"));
   EXPECT_THAT(disk.Subdirectories("\\TAX95"), ElementsAre("DATA"));
-  disk.DeleteFile("B1.*");
+  disk.DeleteMatching("B1", ".*");
   EXPECT_THAT(disk.FileList("*.*"), ElementsAre("A1.C", "B12.C"));
+}
+
+// A damaged name never takes other files with it: the one-file deletion refuses wildcards, and a
+// deletion by pattern lets only its own wildcard match.
+TEST_F(DiskTest, DeletionsMatchOnlyWhatTheyMean) {
+  const std::vector<std::string> all = {"A1.C", "B1", "B1.OVF", "B12.C"};
+  const std::function<void()> refused[] = {
+      [&] { disk.DeleteFile("B1.*"); },
+      [&] { disk.DeleteFile("*.*"); },
+      [&] { disk.DeleteFile("B1?"); },
+      [&] { disk.DeleteFile("?1\\..\\B1"); },
+      [&] { disk.DeleteMatching("B?", ".*"); },
+      [&] { disk.DeleteMatching("*", ""); },
+      [&] { disk.FileList("B*", ".C"); },
+  };
+  for (const std::string& name : all) disk.WriteFile(name, "x");
+  for (const auto& deletion : refused) EXPECT_EQ(ErrorOf(deletion), kBadFileName);
+  EXPECT_EQ(disk.FileList("*.*"), all);
+  EXPECT_THAT(disk.FileList("B1.", "*"), ElementsAre("B1", "B1.OVF"));
+  disk.DeleteMatching("B1", ".*");
+  disk.DeleteFile("A1.C");
+  disk.DeleteFile("NONE.C");
+  EXPECT_THAT(disk.FileList("*.*"), ElementsAre("B12.C"));
 }
 
 TEST_F(DiskTest, BadPaths) {

@@ -66,7 +66,7 @@ TEST_F(Conversion, ReplacesOnlyWhatWasChosen) {
       {TransferChoice::kState, " .C .CA~ .LST .PRO "},
   };
   for (const auto& [choice, left] : cases) {
-    disk.DeleteFile(NewPath("*"));
+    disk.DeleteMatching(NewPath(""), "*");
     PutEarlierTransfer();
     EXPECT_EQ(Transfer(choice).outcome, TransferOutcome::kTransferred);
     EXPECT_EQ(NewExtensions(), left);
@@ -164,7 +164,7 @@ TEST_F(Conversion, NoFailedWriteHarmsAnotherClientOrCountsAsATransfer) {
     if (error == 0) {
       EXPECT_EQ(NewExtensions(), " .C .CA~ .DP1 .DP3 .LST .NOT .OVF .P94 .PRO ");
     }
-    disk.DeleteFile(NewPath("*"));
+    disk.DeleteMatching(NewPath(""), "*");
     EXPECT_EQ(FilesOf(kDestination + std::string("*.*")), others);
   }
   EXPECT_EQ(failing, 9 + 10 + 1) << "nine deletions, ten files, and the run that succeeds";
