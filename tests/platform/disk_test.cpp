@@ -50,12 +50,9 @@ TEST_F(DiskTest, Wildcards) {
 TEST_F(DiskTest, DeletionsMatchOnlyWhatTheyMean) {
   const std::vector<std::string> all = {"A1.C", "B1", "B1.OVF", "B12.C"};
   const std::function<void()> refused[] = {
-      [&] { disk.DeleteFile("B1.*"); },
-      [&] { disk.DeleteFile("*.*"); },
-      [&] { disk.DeleteFile("B1?"); },
-      [&] { disk.DeleteFile("?1\\..\\B1"); },
-      [&] { disk.DeleteMatching("B?", ".*"); },
-      [&] { disk.DeleteMatching("*", ""); },
+      [&] { disk.DeleteFile("B1.*"); },         [&] { disk.DeleteFile("*.*"); },
+      [&] { disk.DeleteFile("B1?"); },          [&] { disk.DeleteFile("?1\\..\\B1"); },
+      [&] { disk.DeleteMatching("B?", ".*"); }, [&] { disk.DeleteMatching("*", ""); },
       [&] { disk.FileList("B*", ".C"); },
   };
   for (const std::string& name : all) disk.WriteFile(name, "x");
