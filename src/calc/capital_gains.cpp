@@ -96,6 +96,7 @@ void AddSection1244Stock(Block& block) {
   for (const SaleRow& row : Section1244Gains(block)) {
     const Part& part = PartOf(TermByDates(row.acquired, row.sold));
     amounts(part.stock_gains) += row.Gain();
+    // Counted once, as any sale: a second count would put the later rows on the wrong lines.
     AddTransaction(amounts, part, AmountOf(row.price), row.Gain());
   }
   for (const Part& part : {kPartI, kPartII}) {

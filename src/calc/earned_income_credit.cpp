@@ -96,6 +96,7 @@ bool Qualifies(const Block& ret, const Child& child) {
   if (child.birth_year == IntOf(ret.TaxYear)) return true;
 
   // A foster child must have lived in the home all year, any other for more than half of it.
+  // A foster child of 7 to 11 months does not count: the 1995 credit asks a whole year of one.
   const bool foster = Contains(Upper(child.relationship), "FOSTER");
   const bool lived_in_home =
       foster ? child.months_in_home == kWholeYear : child.months_in_home > kHalfYear;

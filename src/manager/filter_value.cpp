@@ -81,6 +81,7 @@ EnteredValue EditFilterValue(Context& ctx, int field_type, int row, std::string_
     } else if (edit.error) {
       SoundIt(ctx.console);
     } else {
+      // A date is kept as the six digits it was checked as; a shorter text reads as another date.
       return {is_date ? PaddedDate(edit.text) : TrimText(edit.text), edit.key};
     }
   }

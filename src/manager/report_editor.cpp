@@ -31,6 +31,7 @@ constexpr Area kColumnLines{.top = 9, .left = 43, .bottom = 20, .right = 80};
 constexpr int kNameWidth = 26;
 constexpr int kListedWidthPlaces = 5;
 constexpr int kWidthPlaces = 4;
+constexpr std::string_view kTotalPicture = "####";  // a number is never cut, a sign included
 constexpr int kTotalRow = 22;
 constexpr int kRemainingRow = 23;
 constexpr int kTotalsColumn = 76;
@@ -104,7 +105,7 @@ class ReportEditor {
   }
 
   void DrawTotal(int total, int row) const {
-    ctx_.console.PrintAt(PadLeft(IntText(total), kWidthPlaces), row, kTotalsColumn,
+    ctx_.console.PrintAt(FormatPicture(kTotalPicture, Amount(total)), row, kTotalsColumn,
                          BrightAttr(ctx_.block));
   }
 

@@ -119,6 +119,7 @@ class SetupScreen {
                            .width = field.Width,
                            .kind = FieldKindOf(field.Kind),
                            .picture = block_.MgrListC(field.Picture),
+                           // The field editor knows no second list, so SecondList stays unread.
                            .allowed = block_.MgrListA(field.FirstList)};
     while (true) {
       const EditResult edit = EditField(ctx_.console, input, UtilityEditStyle(block_), Value());

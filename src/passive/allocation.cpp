@@ -152,6 +152,7 @@ void DirectAllocation::Allocate(Activity& row) {
 // rentals.
 bool DirectAllocation::IsSettled(const Activity& row) const {
   if (!row.disposed_in_full) return row.ptp;
+  // A passive rental sold in full keeps its freed loss: the pool would take part of it back.
   if (row.form != form::kScheduleE || row.passive) return true;
   const Amount current = pass_.BeforeLimit(row);
   return current > 0 || (current < 0 && row.rental_active) ||
@@ -163,6 +164,7 @@ bool DirectAllocation::IsSettled(const Activity& row) const {
 Amount DirectAllocation::Cover(const Activity& row, Amount result) {
   Amount covered = row.rental_active ? Draw(allowance_, result) : 0;
   covered += Draw(pool_, Abs(result) - covered);
+  // Stored as a loss, income would turn into a deduction; its earlier losses go to Schedule D.
   return result > 0 ? result : -covered;
 }
 

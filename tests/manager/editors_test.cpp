@@ -284,6 +284,13 @@ TEST_F(ReportEditor, TheColumnsMustFitThePage) {
   EXPECT_EQ(Saved(), Layout(Rows(6, Column(22)), "IC"));
 }
 
+// Twelve columns of the widest width leave a remaining width of four digits and a sign.
+TEST_F(ReportEditor, WidthTotalsKeepTheirSign) {
+  EXPECT_EQ(Edit(Layout(Rows(12, {"9999", "Wide", "99"})), "Esc"), "MANAGER");
+  EXPECT_EQ(Seen(22, 76, 5), "1188");
+  EXPECT_EQ(Seen(23, 76, 5), "-1108");
+}
+
 TEST_F(ReportEditor, PreviewsTheHeadings) {
   block.SetupFields.Set(61, "Acme Taxes");
   Edit(Layout({Column(8), {"9999", "Unknown", "10"}, Column(2), Column(5)}), "Alt-V Esc Esc");

@@ -76,6 +76,7 @@ void PutDepreciation(Page& page, const Block& ret) {
   const ActivityKey key{activity::kScheduleCHome, ret.AuxTableE(page.copy())};
   AssetFile assets(page.ctx().disk, ret.DeprFileName);
   Amount building;
+  // Whole records, as every reader of the file counts them: a torn last record is no asset.
   for (int number = 1, count = assets.count(); number <= count; ++number) {
     const AssetRecord record = assets.Read(number);
     if (record.Key() != key) continue;

@@ -186,7 +186,7 @@ std::vector<Entry> TwoPercentEntries(const Block& ret, ListedOn where) {
   }
   list.AddRows(kTwoPercentExpenses);
   list.AddRows(kMoreTwoPercentExpenses);
-  if (IsYes(ret.A(kClaimsDepreciation)) && RoundsToNonZero(ret.Amounts(kDepreciation))) {
+  if (IsY(ret.A(kClaimsDepreciation)) && RoundsToNonZero(ret.Amounts(kDepreciation))) {
     list.AddIfNonZero("Depreciation", kDepreciation);
   }
   for (const auto& [description, number] : kCarriedToTwoPercent) {

@@ -15,6 +15,9 @@ constexpr int kSaleRowsOnForm = 6;
 constexpr int kTooLowToStart = 48;  // lines on the page
 constexpr int kCasualtyAllowance = 9;
 constexpr int kTotalsIndent = 24;
+// A line from another form: its label, and its figure under the loss or the gain column.
+constexpr int kToLossColumn = 59;
+constexpr int kToGainColumn = 69;
 
 std::string Column(Amount amount, int width) { return AmtLine("", amount, width); }
 
@@ -25,6 +28,15 @@ struct SalesTitle {
 constexpr SalesTitle kPartITitle{
     "Part I - Sales or Exchages of Property Used in a Trade or Business", " 2", " 2"};
 constexpr SalesTitle kPartIITitle{"Part II - Ordinary Gains and Losses", "11", "10"};
+
+enum class SaleColumn { kLoss, kGain };
+
+// A line under the sales that another form brings in.
+struct OtherLine {
+  std::string_view label;
+  Amount amount;
+  SaleColumn column;
+};
 
 // The eight columns of a sale, with their totals.
 class SalesTable {
@@ -54,8 +66,11 @@ class SalesTable {
     gain_ += gain;
   }
 
-  void AddLoss(std::string_view label, Amount loss) { AddLine(label, loss, 59, loss_); }
-  void AddGain(std::string_view label, Amount gain) { AddLine(label, gain, 69, gain_); }
+  void AddOther(const OtherLine& line) {
+    const bool gain = line.column == SaleColumn::kGain;
+    out_.Line(Spaces(5) + AmtLine(line.label, line.amount, gain ? kToGainColumn : kToLossColumn));
+    (gain ? gain_ : loss_) += line.amount;
+  }
 
   void WriteTotals() {
     out_.Line(Spaces(26) + "--------- -------- --------- --------- ---------");
@@ -72,51 +87,54 @@ class SalesTable {
                 " a. Descr. |  Acq.|  Sold|   Price | Allowed|   Basis | f-(d+e) |(d+e)-f"});
   }
 
-  // Every line that the form would show goes here, also one of less than half a dollar: once a
-  // part is in its statement, the form shows none of the part's lines.
-  void AddLine(std::string_view label, Amount amount, int width, Amount& total) {
-    if (amount == 0) return;
-    out_.Line(Spaces(5) + AmtLine(label, amount, width));
-    total += amount;
-  }
-
   Statement& out_;
   SalesTitle title_;
   Amount price_, depreciation_, cost_, loss_, gain_;
 };
 
-int CountOtherLines(const AmountArray& amounts, SalePart part) {
+// The lines of a part that come from other forms, each as the need test counts it; the statement
+// lists exactly these. The others are counted from a cent: once a part is in its statement, the
+// form shows none of the part's lines, so the statement holds every line the form would show.
+std::vector<OtherLine> OtherLines(const AmountArray& amounts, SalePart part) {
   using namespace form4797;
+  std::vector<OtherLine> lines;
+  const auto add_unless_zero = [&](int number, std::string_view label, Amount shown,
+                                   SaleColumn column) {
+    if (amounts(number) != 0) lines.push_back({label, shown, column});
+  };
   if (part == SalePart::kPartI) {
-    return CountNonZero(amounts, {kPartIPassiveCarryover, kPartIPassiveLimit}) +
-           (RoundsToNonZero(amounts(kK1Section1231)) ? 1 : 0);
-  }
-  return CountNonZero(amounts, {kPartIIInstallments, kPartIIPassiveCarryover, kPartIIPassiveLimit,
-                                kStockLossOverLimit});
-}
-
-void AddOtherLines(SalesTable& table, const AmountArray& amounts, SalePart part) {
-  using namespace form4797;
-  if (part == SalePart::kPartI) {
-    table.AddLoss("PAL carryover", Abs(amounts(kPartIPassiveCarryover)));
-    table.AddLoss("Less 8582 Lim", -Abs(amounts(kPartIPassiveLimit)));
+    add_unless_zero(kPartIPassiveCarryover, "PAL carryover", Abs(amounts(kPartIPassiveCarryover)),
+                    SaleColumn::kLoss);
+    add_unless_zero(kPartIPassiveLimit, "Less 8582 Lim", -Abs(amounts(kPartIPassiveLimit)),
+                    SaleColumn::kLoss);
+    // The partnerships' section 1231 amounts count only from a whole dollar.
     constexpr std::string_view kFromK1s = "Section 1231 from K1's";
     const Amount from_k1s = amounts(kK1Section1231);
-    return from_k1s < 0 ? table.AddLoss(kFromK1s, -from_k1s) : table.AddGain(kFromK1s, from_k1s);
+    if (RoundsToNonZero(from_k1s)) {
+      lines.push_back(from_k1s < 0 ? OtherLine{kFromK1s, -from_k1s, SaleColumn::kLoss}
+                                   : OtherLine{kFromK1s, from_k1s, SaleColumn::kGain});
+    }
+    return lines;
   }
-  table.AddGain("From Fm 6252", amounts(kPartIIInstallments));
-  table.AddLoss("Amount from 8582", Abs(amounts(kPartIIPassiveCarryover)));
-  table.AddLoss("Less 8582 Lim", -Abs(amounts(kPartIIPassiveLimit)));
-  table.AddLoss("1244 to Sch D", amounts(kStockLossOverLimit));
+  add_unless_zero(kPartIIInstallments, "From Fm 6252", amounts(kPartIIInstallments),
+                  SaleColumn::kGain);
+  add_unless_zero(kPartIIPassiveCarryover, "Amount from 8582",
+                  Abs(amounts(kPartIIPassiveCarryover)), SaleColumn::kLoss);
+  add_unless_zero(kPartIIPassiveLimit, "Less 8582 Lim", -Abs(amounts(kPartIIPassiveLimit)),
+                  SaleColumn::kLoss);
+  add_unless_zero(kStockLossOverLimit, "1244 to Sch D", amounts(kStockLossOverLimit),
+                  SaleColumn::kLoss);
+  return lines;
 }
 
 bool TestSales(Context& ctx, int number, SalePart part) {
   const std::vector<Sale> sales = SalesInPart(ctx, part);
-  const int count = static_cast<int>(sales.size()) + CountOtherLines(ctx.block.Amounts, part);
+  const std::vector<OtherLine> others = OtherLines(ctx.block.Amounts, part);
+  const int count = static_cast<int>(sales.size() + others.size());
   return WriteStatementIf(count > kSaleRowsOnForm, ctx, number, [&](Statement& out) {
     SalesTable table(out, part == SalePart::kPartI ? kPartITitle : kPartIITitle, count);
     for (const Sale& sale : sales) table.AddSale(sale);
-    AddOtherLines(table, ctx.block.Amounts, part);
+    for (const OtherLine& line : others) table.AddOther(line);
     table.WriteTotals();
   });
 }

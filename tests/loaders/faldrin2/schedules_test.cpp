@@ -82,6 +82,15 @@ TEST_F(Loader2, ScheduleAWritesInWhatFits) {
   EXPECT_TRUE(ChannelText().empty());
 }
 
+// The "1" that some screens store for yes does not claim the depreciation.
+TEST_F(Loader2, ScheduleAListsDepreciationOnlyWhenClaimedWithY) {
+  Set({{"C1617", "60"}, {"A594", "1"}});
+  SetAmounts({{3401, 70}});
+  const TextsByField fields = Load("SCHA");
+  EXPECT_EQ(fields.at(42), EndToEnd("Investment Expense", "60", 35));
+  EXPECT_FALSE(fields.contains(43));
+}
+
 TEST_F(Loader2, ScheduleAWithoutEntriesOrIncome) {
   SetAmounts({{31, -500}});
   block.FieldAttr(8) = block.FieldAttr(47) = "z";

@@ -116,6 +116,26 @@ TEST_F(PropertyStatements, PartIIListsEveryCountedLine) {
   EXPECT_EQ(lines[13], Spaces(30) + "1,500              1,000" + Spaces(17) + "500");
 }
 
+// The partnerships' section 1231 line counts only from a whole dollar, and a line that is not
+// counted is not listed either, in whichever column it would go.
+class PropertyStatementsK1 : public PropertyStatements,
+                             public testing::WithParamInterface<Amount> {};
+
+TEST_P(PropertyStatementsK1, PartIListsNoK1LineUnderAWholeDollar) {
+  for (int i = 0; i < 6; ++i) AddSale({"Lot", "", "010190", "060195", "5000", "", "3000"});
+  SetAmounts({{1046, 0.3_amt}, {1775, GetParam()}});
+  EXPECT_TRUE(TestSup8(ctx, 50));
+  const std::vector<std::string> lines = StatementLines();
+  ASSERT_EQ(lines.size(), 5U + 6 + 1 + 3);
+  EXPECT_THAT(lines,
+              Contains("Lot         010190 060195     5,000              3,000               2,000")
+                  .Times(6));
+  EXPECT_EQ(lines[11], "     PAL carryover");
+  EXPECT_EQ(lines[13], Spaces(29) + "30,000" + Spaces(13) + "18,000" + Spaces(14) + "12,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(GainOrLoss, PropertyStatementsK1, testing::Values(0.4_amt, -0.4_amt));
+
 TEST_F(PropertyStatements, ALongTableRepeatsItsTitle) {
   AddShortTermSales(60);
   EXPECT_TRUE(TestSup8(ctx, 51));

@@ -123,11 +123,26 @@ TEST_F(ScheduleStatementText, DeductionsListEveryForm2106AmountTheyCount) {
                   EndToEnd("Estate Tax Deduction", "8"), kTotalRule, EndToEnd("", "109")));
 }
 
-TEST_F(ScheduleStatementText, DepreciationClaimedWithA1IsListedAsOnThePage) {
-  Set({{"A594", "1"}, {"C1617", "5"}, {"C1618", "6"}});
-  SetAmounts({{3401, 70}});
-  ASSERT_TRUE(TestSup2(ctx, 15));
-  EXPECT_THAT(StatementLines(), IsSupersetOf({EndToEnd("Depreciation", "70"), EndToEnd("", "81")}));
+// Depreciation counts whenever there is some, but is listed only when claimed with "Y"; the "1"
+// that some screens store for yes does not claim it.
+TEST(ScheduleStatements, ListDepreciationOnlyWhenClaimedWithY) {
+  const struct {
+    std::string claimed;
+    Lines listed;
+  } cases[] = {{"Y", {EndToEnd("Depreciation", "70"), kTotalRule, EndToEnd("", "81")}},
+               {"1", {kTotalRule, EndToEnd("", "11")}}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.claimed);
+    TestReturn ret;
+    ret.Set({{"A594", row.claimed}, {"C1617", "5"}, {"C1618", "6"}});
+    ret.SetAmounts({{3401, 70}});
+    ASSERT_TRUE(TestSup2(ret.ctx, 15));
+    const Lines lines = ret.StatementLines();
+    ASSERT_GE(lines.size(), 7 + row.listed.size() + 1);
+    EXPECT_EQ(Lines(lines.begin() + 5, lines.begin() + 7),
+              (Lines{EndToEnd("Investment Expense", "5"), EndToEnd("", "6")}));
+    EXPECT_EQ(Lines(lines.begin() + 7, lines.end() - 1), row.listed);
+  }
 }
 
 TEST_F(ScheduleStatementText, MortgagePayeesAndTransferredAmountsHaveNoTotal) {
