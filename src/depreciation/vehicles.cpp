@@ -63,9 +63,10 @@ void WriteVehicleStatement(Context& ctx, const std::vector<AssetRecord>& vehicle
   int& lines = LinesOnPage(ctx.block);
   if (lines > kLastLineToStartOn) {
     lines = kStatementPageLines + 1;  // so that one more line ends the page, without filling it
-    SupLine(ctx);
+    SupLine(ctx);                     // the new page has its header already
+  } else if (lines <= kStatementHeaderLines) {
+    SupHeader(ctx);
   }
-  if (lines <= kStatementHeaderLines) SupHeader(ctx);
   for (int number = 1; const AssetRecord& vehicle : vehicles) {
     if (number == 1 || lines <= kStatementHeaderLines) WriteHeading(ctx, title);
     SupLine(ctx, VehicleLine(number++, vehicle));

@@ -89,6 +89,8 @@ class Diagnostics {
   ErrorRows Describe(const RunTimeError& error) const {
     ErrorRows rows = current_row_ ? DescribeRow(*current_row_) : ErrorRows{};
     rows.back() = "Error number was [" + IntText(error.number()) + "]";
+    // A row of four long operands is wider than the window.
+    for (std::string& row : rows) row = Left(row, kErrorRowWidth);
     return rows;
   }
 

@@ -125,6 +125,7 @@ std::string FormatDate(int day, std::string_view picture) {
   for (const std::string& part :
        {Contains(wanted, "MM") ? IntText(date.month) : "",
         Contains(wanted, "DD") ? IntText(date.day) : "", YearText(date.year, wanted)}) {
+    // Only present parts are joined, so a picture without a month does not begin with a separator.
     if (!part.empty()) text += (text.empty() ? "" : separator) + part;
   }
   return text;

@@ -13,8 +13,7 @@ namespace tax95 {
 namespace {
 
 constexpr int kWindowRows = 12;
-constexpr int kWindowColumns = 50;
-constexpr int kTextWidth = kWindowColumns - 2;
+constexpr int kWindowColumns = kErrorRowWidth + 2;  // the rows and the frame's sides
 constexpr int kTextRows[] = {2, 4, 5, 6};
 
 constexpr std::pair<Key, ErrorAction> kActions[] = {
@@ -63,22 +62,22 @@ class Trap {
 
 }  // namespace
 
-ErrorAction ErrDisp(Console& console, const ErrorRows& texts, int attr) {
-  TextWindow window(console, kWindowRows, kWindowColumns, FrameStyle::kDouble,
-                    attr == 0 ? kBlackOnGrey : attr);
+ErrorAction ErrDisp(Console& console, const ErrorRows& texts, int& attr) {
+  if (attr == 0) attr = kBlackOnGrey;
+  TextWindow window(console, kWindowRows, kWindowColumns, FrameStyle::kDouble, attr);
   console.HideCursor();
   window.Print("Press \"ENTER\" to retry, or", 9, 11);
   window.Print("\"Esc\" to exit.", 10, 17);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string row = TrimText(texts[i]);
-    window.Print(row, kTextRows[i], ToInt16((kTextWidth - Length(row)) / 2.0));
+    window.Print(row, kTextRows[i], ToInt16((kErrorRowWidth - Length(row)) / 2.0));
   }
   window.MoveCursor(10, 15);
   return ReadAction(console);
 }
 
 ErrorAction ErrDisp(Console& console, const RunTimeError& error, const ErrorRows& texts,
-                    std::string_view program, int attr) {
+                    std::string_view program, int& attr) {
   ErrorRows rows = {
       IsPrinterError(error.number()) ? "A PRINTER ERROR has been detected"
                                      : "An ERROR has been detected",
@@ -89,7 +88,7 @@ ErrorAction ErrDisp(Console& console, const RunTimeError& error, const ErrorRows
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!texts[i].empty()) rows[i] = texts[i];
   }
-  rows.back() = Left(TrimText(rows.back()), kTextWidth);
+  rows.back() = Left(TrimText(rows.back()), kErrorRowWidth);
   return ErrDisp(console, rows, attr);
 }
 

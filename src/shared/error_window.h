@@ -19,12 +19,16 @@ enum class ErrorAction { kEnter = 0, kEsc = 1, kR = 2, kC = 3 };
 // The title, the message, the line row and the program row.
 using ErrorRows = std::array<std::string, 4>;
 
-// Shows a run-time error. A text that is not empty replaces its row; attribute 0 is black on grey.
+// The width of each row inside the window's frame.
+constexpr int kErrorRowWidth = 48;
+
+// Shows a run-time error. A text that is not empty replaces its row. Attribute 0 stands for black
+// on grey, and the caller's attribute becomes that, so that what it draws later is not invisible.
 ErrorAction ErrDisp(Console& console, const RunTimeError& error, const ErrorRows& texts,
-                    std::string_view program, int attr);
+                    std::string_view program, int& attr);
 
 // The same window as a notice of four rows.
-ErrorAction ErrDisp(Console& console, const ErrorRows& texts, int attr);
+ErrorAction ErrDisp(Console& console, const ErrorRows& texts, int& attr);
 
 struct TrapRules {
   // The program's own rows for the window, if it has any.

@@ -218,6 +218,7 @@ HelpText ReadHelpText(HelpReader& reader, std::string_view file, std::string_vie
       text.body.push_back(chunk.characters.substr(line * kHelpLineWidth, kHelpLineWidth));
     }
     if (!HasMore(chunk.status)) break;
+    // Not the count the last call read: a full buffer can return 0 lines, and 0 would never end.
     chunk = reader.HelpContinue(file, kLinesAtOnce, kRoom);
   }
   reader.HelpClose(file);

@@ -48,9 +48,15 @@ std::vector<ItemRecord> LineItems(const std::vector<ItemRecord>& items, int line
   return listed;
 }
 
-void WriteHeading(Context& ctx, const ItemRecord& first_item) {
+// Returns whether the channel's file was closed until now.
+bool OpenListChannel(Context& ctx) {
   ctx.block.CurChannel = ctx.block.StateCode.empty() ? kStatementChannel : kStateListChannel;
+  const bool was_open = IsSupChanOpen(ctx);
   OpenSupChan(ctx);
+  return !was_open;
+}
+
+void WriteHeading(Context& ctx, const ItemRecord& first_item) {
   if (LinesOnPage(ctx.block) <= 0) {
     SupHeader(ctx);
   } else {
@@ -71,7 +77,9 @@ void WriteAmountLine(Context& ctx, std::string_view description, Amount amount) 
                    FormatPicture(kAmountPicture, amount));
 }
 
-void WriteList(Context& ctx, const std::vector<ItemRecord>& items) {
+// Returns whether it opened the channel.
+bool WriteList(Context& ctx, const std::vector<ItemRecord>& items) {
+  const bool opened = OpenListChannel(ctx);
   WriteHeading(ctx, items.front());
   Amount total;
   for (const ItemRecord& item : items) {
@@ -84,7 +92,7 @@ void WriteList(Context& ctx, const std::vector<ItemRecord>& items) {
   WriteAmountLine(ctx, "TOTAL", total);
   SupLine(ctx, Spaces(kRuleIndent) + Repeat('=', kRuleWidth));
   if (LinesOnPage(ctx.block) < kStatementPageLines) SupLine(ctx);
-  CloseSupChan(ctx);
+  return opened;
 }
 
 }  // namespace
@@ -96,10 +104,13 @@ void SuppList(Context& ctx, std::string_view screen, int from, int to, int kind)
   const Bounds lines = ScreenLines(ctx.block, code);
   const int first = from == 0 ? lines.lower : lines.lower + from - 1;
   const int last = to == 0 ? lines.upper : std::min(lines.lower + to - 1, lines.upper);
+  bool opened = false;
   for (int line = first; line <= last; ++line) {
     const std::vector<ItemRecord> listed = LineItems(items, line);
-    if (!listed.empty()) WriteList(ctx, listed);
+    if (!listed.empty()) opened = WriteList(ctx, listed) || opened;
   }
+  // A caller that had the channel open goes on writing to it.
+  if (opened) CloseSupChan(ctx);
 }
 
 }  // namespace tax95

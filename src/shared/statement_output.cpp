@@ -49,6 +49,11 @@ void CloseSupChan(Context& ctx) {
   channel.OpenFlag = 0;
 }
 
+bool IsSupChanOpen(Context& ctx) {
+  SwitchForStateForm(ctx.block);
+  return IsOpen(ctx.disk, Channel(ctx.block));
+}
+
 void SupLine(Context& ctx, std::string_view text) {
   SwitchForStateForm(ctx.block);
   ChannelFile(ctx).WriteLine(PadRight(text, ChannelWidth(ctx.block)));

@@ -27,6 +27,7 @@ inline int ChannelWidth(const Block& block) {
 
 void OpenSupChan(Context& ctx);
 void CloseSupChan(Context& ctx);
+bool IsSupChanOpen(Context& ctx);
 
 // One counted line, padded or cut to the channel's width. A full page is continued on the next.
 void SupLine(Context& ctx, std::string_view text = {});

@@ -130,6 +130,15 @@ TEST_F(DiagnosticsTest, AnAbandonedCheckLeavesNoReportAndNoTrace) {
   EXPECT_TRUE(IsBlank(block.C(2041)) && block.Amounts(222) == 0 && disk.kept_files().empty());
 }
 
+TEST_F(DiagnosticsTest, FourLongOperandsAreCutInsideTheErrorWindowsFrame) {
+  AddForm(form::kScheduleC, {{{"C2041", "5"}}});
+  Install({"3,143,C,3001,B,2222,C,2589,B,2233,0,-2,0,0,x"}, {"C,1,1,3"});
+  block.MenuCode = 8;
+  EXPECT_EQ(Run({"Esc"}), "INPUT");
+  EXPECT_EQ(TextAt(ScreenBefore(0), 11, 16, 50),
+            "║S1$=C(3001)  S2$=B(2222)  S3$=C(2589)  S4$=B(223║");
+}
+
 TEST_F(DiagnosticsTest, FaultyDefinitionsReachTheErrorWindow) {
   const std::tuple<std::string, std::string, const char*> kFaults[] = {
       {RuleRow(3, 100), "C,1,0,3", "[9]"},

@@ -74,6 +74,17 @@ TEST_F(StatementOutputTest, AnItemisedLineListsItsItemsUpToTheStopFlag) {
   EXPECT_TRUE(disk.kept_files().empty());
 }
 
+TEST_F(StatementOutputTest, AnItemisedListLeavesTheCallersOpenChannelOpen) {
+  AddLineItem(150, "11", "Dentist", "1200");
+  AddLineItem(150, "12", "Glasses", "250");
+  OpenSupChan(ctx);
+  SuppList(ctx, "SCHA1");
+  EXPECT_EQ(block.OutputChannel(kStatementChannel).OpenFlag, kSet);
+  SupLine(ctx, "The caller's line");
+  CloseSupChan(ctx);
+  EXPECT_EQ(StatementLines().back(), "The caller's line");
+}
+
 TEST_F(StatementOutputTest, ARepeatableFormListsOnlyItsOwnCopy) {
   AddLineItem(149, "11", "Second business", "5", "", "2");
   SuppList(ctx, "SCHA1", 0, 0, form::kScheduleC);

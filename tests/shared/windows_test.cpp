@@ -54,7 +54,9 @@ TEST_F(WindowsTest, ErrorWindowDescribesTheError) {
   };
   for (const auto& c : cases) {
     console.SetKeys({"C", c.key});
-    EXPECT_EQ(ErrDisp(console, RunTimeError(c.number), {}, Repeat('P', 45), 0), c.action);
+    int attr = 0;
+    EXPECT_EQ(ErrDisp(console, RunTimeError(c.number), {}, Repeat('P', 45), attr), c.action);
+    EXPECT_EQ(attr, 112);
     EXPECT_THAT(TextAt(console.screens().back(), 9, 17, 48), HasSubstr(c.title));
     EXPECT_THAT(TextAt(console.screens().back(), 11, 17, 48), HasSubstr(c.message));
     EXPECT_EQ(TextAt(console.screens().back(), 13, 16, 50), "║Program: " + Repeat('P', 39) + "║");
@@ -64,7 +66,8 @@ TEST_F(WindowsTest, ErrorWindowDescribesTheError) {
 TEST_F(WindowsTest, NoticeRoundsHalfColumnsToEvenAndRestoresTheCursor) {
   console.SetCursor({3, 4, true});
   console.SetKeys({"Esc"});
-  EXPECT_EQ(ErrDisp(console, {Repeat('a', 25), ' ' + Repeat('b', 23)}, 112), ErrorAction::kEsc);
+  int attr = 112;
+  EXPECT_EQ(ErrDisp(console, {Repeat('a', 25), ' ' + Repeat('b', 23)}, attr), ErrorAction::kEsc);
   EXPECT_EQ(TextAt(console.screens()[0], 9, 28, 2) + TextAt(console.screens()[0], 11, 28, 2),
             " a b");
   EXPECT_EQ(console.cursor(), (Cursor{3, 4, true}));
@@ -84,9 +87,11 @@ TEST_F(WindowsTest, TrapRetriesOnlyTheFailedOperation) {
 }
 
 TEST_F(WindowsTest, TrapAbandonsTheWorkWithTheAnswer) {
+  block.ReverseAttr = 0;
   console.SetKeys({"Enter", "Esc", "Enter"});
   const auto overflow = RunTrapped(ctx, [] { Fail(kOverflow); });
   EXPECT_EQ(overflow.value().action, ErrorAction::kEsc);
+  EXPECT_EQ(block.ReverseAttr, 112);
   const TrapRules rules{.texts =
                             [](const RunTimeError& e) {
                               return ErrorRows{"", "", e.about()};

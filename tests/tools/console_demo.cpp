@@ -40,7 +40,8 @@ std::string Demonstrate(Console& console, const char* root) {
   list.Run();
   answers += "\nlist " + std::to_string(list.choice());
   ErrMsg(console, {"Message box", "", "Press any key"}, BoxKeys::kAny, kBlackOnGrey);
-  ErrDisp(console, RunTimeError(kFileNotFound), {}, "DEMO", kBlackOnGrey);
+  int error_attr = kBlackOnGrey;
+  ErrDisp(console, RunTimeError(kFileNotFound), {}, "DEMO", error_attr);
   if (root != nullptr) {
     Disk disk(root);
     HelpWind(console, disk, {.file = "TAX.HLP", .form_code = "FED00", .topic = 26, .field_row = 5});
