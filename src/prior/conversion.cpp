@@ -6,6 +6,7 @@
 #include "prior/form_transfer.h"
 #include "prior/list_transfer.h"
 #include "prior/partner_capital.h"
+#include "prior/replacement.h"
 #include "prior/state_transfer.h"
 #include "prior/stop_request.h"
 #include "shared/comparison_file.h"
@@ -27,7 +28,8 @@ constexpr int kBlinkAttr = 128;
 
 char TypeOf(const ClientTransfer& client) { return First(Mid(client.prior_name, kStemLength + 1)); }
 
-// The names go into a wildcard deletion, which must meet nothing but the one new client.
+// The names go into a wildcard listing of the files to replace, which must meet nothing but the
+// one new client.
 void CheckNames(const ClientTransfer& client) {
   if (Length(client.prior_name) != kStemLength + 1 || !IsLettersAndDigits(client.prior_name)) {
     Fail(kBadFileName, client.prior_name);
@@ -56,41 +58,18 @@ bool IsStateFile(const std::string& extension) {
 bool IncludesFederal(TransferChoice choice) { return choice != TransferChoice::kState; }
 bool IncludesState(TransferChoice choice) { return choice != TransferChoice::kFederal; }
 
-void DeleteFederalFiles(Disk& disk, const std::string& base) {
-  disk.DeleteFile(base);
+// This year's files of the client that the answer replaces: its federal files, its state files,
+// or both.
+std::vector<std::string> ReplacedExtensions(Disk& disk, const std::string& base,
+                                            TransferChoice choice) {
+  std::vector<std::string> replaced;
+  if (IncludesFederal(choice)) replaced.push_back(kClientDataFile);
   for (const std::string& extension : SideFileExtensions(disk, base)) {
-    if (!IsStateFile(extension)) disk.DeleteFile(base + extension);
+    if (IsStateFile(extension) ? IncludesState(choice) : IncludesFederal(choice)) {
+      replaced.push_back(extension);
+    }
   }
-}
-
-void DeleteStateFiles(Disk& disk, const std::string& base) {
-  for (const std::string& extension : SideFileExtensions(disk, base)) {
-    if (IsStateFile(extension)) disk.DeleteFile(base + extension);
-  }
-}
-
-void WriteSideFiles(Disk& disk, const std::string& base, const SideFiles& files) {
-  for (const auto& [extension, bytes] : files) disk.WriteFile(base + extension, bytes);
-}
-
-// The client data file is deleted first and written last, so a client that is listed has all its
-// federal files.
-void ReplaceFederalFiles(const ClientJob& job, std::string_view client_text) {
-  Disk& disk = job.ctx.disk;
-  const std::string& base = job.paths.new_base;
-  FixLine(job.ctx);
-  FlashMsg(job.ctx, " Saving Data ");
-  DeleteFederalFiles(disk, base);
-  WriteSideFiles(disk, base, job.files);
-  disk.WriteFile(base, client_text);
-  FixLine(job.ctx);
-}
-
-// This year's state data goes only once last year's has been read.
-void ConvertState(Context& ctx, const ClientPaths& paths) {
-  const SideFiles carry_files = TransferStateData(ctx, paths);
-  DeleteStateFiles(ctx.disk, paths.new_base);
-  WriteSideFiles(ctx.disk, paths.new_base, carry_files);
+  return replaced;
 }
 
 void ReportMissing(Context& ctx, const ClientTransfer& client) {
@@ -130,20 +109,35 @@ class TypeConversion {
       return StopCode::kGoOn;
     }
 
+    // Everything is read and converted before anything of this year's client changes.
+    SideFiles files;
     const StopCode stop =
-        IncludesFederal(client.choice) ? ConvertFederal(client, paths) : StopCode::kGoOn;
-    if (stop == StopCode::kGoOn) {
-      if (IncludesState(client.choice)) ConvertState(ctx_, paths);
-      client.outcome = TransferOutcome::kTransferred;
-    } else {
-      DeleteFederalFiles(ctx_.disk, paths.new_base);
-      if (IncludesState(client.choice)) DeleteStateFiles(ctx_.disk, paths.new_base);
-      client.outcome = TransferOutcome::kSkipped;
+        IncludesFederal(client.choice) ? ConvertFederal(client, paths, files) : StopCode::kGoOn;
+    if (stop == StopCode::kGoOn && IncludesState(client.choice)) {
+      files.merge(TransferStateData(ctx_, paths));
     }
+    Replace(client, paths.new_base, files,
+            stop == StopCode::kGoOn ? TransferOutcome::kTransferred : TransferOutcome::kSkipped);
     return stop;
   }
 
  private:
+  // The client reaches its outcome once all its new files are in place, and before the old ones
+  // are removed. A skipped client has none, and loses what the answer would have replaced.
+  void Replace(ClientTransfer& client, const std::string& base, const SideFiles& files,
+               TransferOutcome outcome) {
+    const bool saves_return = files.contains(kClientDataFile);
+    if (saves_return) {
+      FixLine(ctx_);
+      FlashMsg(ctx_, " Saving Data ");
+    }
+    SetAsideFiles old = ReplaceClientFiles(ctx_.disk, base, files,
+                                           ReplacedExtensions(ctx_.disk, base, client.choice));
+    client.outcome = outcome;
+    old.Remove();
+    if (saves_return) FixLine(ctx_);
+  }
+
   ClientPaths PathsOf(const ClientTransfer& client) const {
     const std::string prior_base = JoinPath(folders_.source, client.prior_name + ".");
     return {.prior_base = prior_base,
@@ -164,7 +158,8 @@ class TypeConversion {
     return job;
   }
 
-  StopCode ConvertFederal(ClientTransfer& client, const ClientPaths& paths) {
+  // Gives this year's federal files, unless the preparer skips or stops at this client.
+  StopCode ConvertFederal(ClientTransfer& client, const ClientPaths& paths, SideFiles& files) {
     ClientJob job = StartJob(paths);
     if (!paths.prior_extensions.empty()) {
       TransferFormFiles(job);
@@ -173,7 +168,9 @@ class TypeConversion {
     TransferItemLists(job);
     const StopCode stop = AskSkipOrStop(ctx_);
     if (stop == StopCode::kGoOn) {
-      ReplaceFederalFiles(job, ConvertClientData(job));
+      const std::string client_text = ConvertClientData(job);
+      files = std::move(job.files);
+      files[kClientDataFile] = client_text;
       client.deceased = ShowsDeceased(job);
     }
     ReleaseReturn(block_);

@@ -106,7 +106,8 @@ std::string CarryoverText(const RecordInTransfer& record, const HomeCarryover& c
   return amount == 0 ? "" : AmountText(amount);
 }
 
-// The blank for the sign gives way where it would push a digit out of the field.
+// The blank for the sign gives way where it would push a digit out of the field, since a cut
+// figure would carry a wrong amount into this year's Schedule C.
 void SetSigned(const RecordInTransfer& record, FieldCell cell, const std::string& number) {
   record.Set(cell, Length(number) < ArrayWidth(cell.letter) ? WithSignBlank(number) : number);
 }

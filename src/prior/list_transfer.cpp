@@ -105,9 +105,9 @@ ItemListWriter PayerLists(ClientJob& job) {
 std::vector<Int32> ReadPriorHeads(const ClientJob& job) {
   std::vector<Int32> heads;
   if (!job.HasPrior(kIndexExtension) || !job.HasPrior(kItemExtension)) return heads;
+  // A line's place is its list's number, so a blank line is an empty list.
   for (TextReader index(job.ctx.disk, job.PriorPath(kIndexExtension)); !index.AtEnd();) {
-    const std::string line = index.Line();
-    if (!IsBlank(line)) heads.push_back(IntOf(line));
+    heads.push_back(IntOf(index.Line()));
   }
   return heads;
 }

@@ -177,6 +177,7 @@ class SelectionScreen {
   }
 
   std::optional<std::string> Finish() {
+    // With no client there is nothing to carry, so no destination is asked for.
     if (list_.clients.empty()) return std::nullopt;
     if (!list_.AnyMarked()) list_.clients[current_].marked = true;
     DrawPage();

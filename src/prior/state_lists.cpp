@@ -85,6 +85,7 @@ class StateForm {
     if (source() == kDepreciationSource) return FollowDepreciation();
     if (source() != kNoSource) block_.FormIdx = source();
     if (!ctx_.disk.FileExists(entry_.DataFile)) return Create();
+    // Kept, not deleted: a state-only form has no source, and would lose its entries at each load.
     if (source() == kNoSource) return FillList();
     FollowFederalForm();
   }
@@ -100,8 +101,9 @@ class StateForm {
     return ctx_.disk.Open(entry.DataFile, FileMode::kRandom, entry.RecordLength);
   }
 
+  // A slot past the end of its array is error 9: the list range does not fit the state arrays.
   void PutTitle(int slot, std::string_view title) {
-    StoreIfHeld(block_.StateArrays, {list_array(), entry_.DefNumC + slot - 1}, title);
+    PutFld(block_.StateArrays, entry_.DefFlagA, entry_.DefNumC + slot - 1, title);
   }
 
   void EmptyList() {

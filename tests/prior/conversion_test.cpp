@@ -132,6 +132,8 @@ TEST_F(Conversion, EscGoesOnSkipsOrStops) {
   }
 }
 
+// Every change to the disk fails in turn. A client whose transfer breaks off is as it was, and one
+// that counts as transferred has all its new files.
 TEST_F(Conversion, NoFailedWriteHarmsAnotherClientOrCountsAsATransfer) {
   LastYear({{"D2", "SAMPLE"}, {"G102", "FIRST BANK"}}, {{31, 20000}});
   AddPriorForm({"C", 1, "i00c4.dat", "SCHEDULE C", "G10", "G10", "G10"}, {{"SHOP"}});
@@ -145,29 +147,80 @@ TEST_F(Conversion, NoFailedWriteHarmsAnotherClientOrCountsAsATransfer) {
   }
   const auto last_year = FilesOf(kSource + std::string("*.*"));
   const auto others = FilesOf(kDestination + std::string("*.*"));
-
-  int failing = 0;
-  for (int error = kDiskFull; error != 0; ++failing) {
-    PutEarlierTransfer();
-    int changes = 0;
-    disk.set_change_hook([&](const std::string& path) {
-      EXPECT_TRUE(path.starts_with(NewPath(""))) << path;
-      if (changes++ == failing) Fail(kDiskFull, path);
-    });
-    std::vector<ClientTransfer> clients{{"4000123I", "SAMPLE", "5000123"}};
-    error = ErrorOf([&] { TransferAll(clients); });
-    disk.set_change_hook(nullptr);
-
-    EXPECT_EQ(error != 0, changes > failing);
-    EXPECT_EQ(clients[0].outcome == TransferOutcome::kTransferred, error == 0);
-    EXPECT_EQ(FilesOf(kSource + std::string("*.*")), last_year);
-    if (error == 0) {
-      EXPECT_EQ(NewExtensions(), " .C .CA~ .DP1 .DP3 .LST .NOT .OVF .P94 .PRO ");
+  const auto destination = [&] { return FilesOf(kDestination + std::string("*.*")); };
+  const auto kept = [&] {
+    std::string extensions;
+    for (const auto& [name, bytes] : FilesOf(NewPath("*"))) {
+      if (bytes == "old") extensions += Mid(name, 9) + " ";
     }
-    disk.DeleteMatching(NewPath(""), "*");
-    EXPECT_EQ(FilesOf(kDestination + std::string("*.*")), others);
+    return extensions;
+  };
+
+  struct Case {
+    TransferChoice choice;
+    std::vector<std::string> keys;
+    TransferOutcome outcome;
+    std::string extensions, kept;
+    // New files written beside, old ones set aside, new ones put in place, and old ones removed.
+    int changes;
+  };
+  using enum TransferOutcome;
+  const Case cases[] = {
+      {TransferChoice::kAll,
+       {},
+       kTransferred,
+       " .C .CA~ .DP1 .DP3 .LST .NOT .OVF .P94 .PRO ",
+       "",
+       10 + 9 + 10 + 9},
+      {TransferChoice::kFederal,
+       {},
+       kTransferred,
+       " .C .CA .DP1 .DP3 .LCA .LST .NOT .NY~ .OVF .P94 .PR .PRO .VCA ",
+       ".CA .LCA .NY~ .PR .VCA ",
+       9 + 4 + 9 + 4},
+      {TransferChoice::kState,
+       {},
+       kTransferred,
+       " .C .CA~ .LST .PRO ",
+       " .C .LST .PRO ",
+       1 + 5 + 1 + 5},
+      {TransferChoice::kAll, {"+Esc", "s"}, kSkipped, "", "", 0 + 9 + 0 + 9},
+  };
+  for (const Case& test : cases) {
+    int failing = 0;
+    for (int error = kDiskFull; error != 0; ++failing) {
+      SCOPED_TRACE(testing::Message() << static_cast<char>(test.choice) << failing);
+      PutEarlierTransfer();
+      const auto before = destination();
+      int changes = 0;
+      disk.set_change_hook([&](const std::string& path) {
+        const std::string name = path.substr(std::string(kDestination).size());
+        EXPECT_TRUE(IsOneOf(First(name), "5$~") && Mid(name, 2).starts_with("000123I.")) << path;
+        if (changes++ == failing) Fail(kDiskFull, path);
+      });
+      console.SetKeys(test.keys);
+      std::vector<ClientTransfer> clients{{"4000123I", "SAMPLE", "5000123", test.choice}};
+      error = ErrorOf([&] { TransferAll(clients); });
+      disk.set_change_hook(nullptr);
+
+      EXPECT_EQ(error != 0, changes > failing);
+      EXPECT_EQ(FilesOf(kSource + std::string("*.*")), last_year);
+      EXPECT_TRUE(FilesOf(kDestination + std::string("$*.*")).empty());
+      const auto set_aside = FilesOf(kDestination + std::string("~*.*"));
+      if (clients[0].outcome == test.outcome) {
+        EXPECT_EQ(NewExtensions(), test.extensions);
+        EXPECT_EQ(kept(), test.kept);
+        EXPECT_EQ(set_aside.size(), error == 0 ? 0u : 1u) << "an old file that could not go";
+      } else {
+        EXPECT_NE(error, 0);
+        EXPECT_EQ(destination(), before);
+      }
+      disk.DeleteMatching(NewPath(""), "*");
+      for (const auto& [name, bytes] : set_aside) disk.DeleteFile(kDestination + name);
+      EXPECT_EQ(destination(), others);
+    }
+    EXPECT_EQ(failing, test.changes + 1) << "and the run that succeeds";
   }
-  EXPECT_EQ(failing, 9 + 10 + 1) << "nine deletions, ten files, and the run that succeeds";
 }
 
 TEST(CarryRules, PutLastYearsResultsIntoThisYearsFields) {

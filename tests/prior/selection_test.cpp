@@ -210,6 +210,11 @@ TEST_F(Selection, TheBoxGrowsInFourStepsWithARisingTone) {
   ExplodingBox(console, {.frame = {2, 2, 3, 6}});
   EXPECT_EQ(TextAt(console, 2, 2, 5) + TextAt(console, 3, 2, 5), "╔═══╗╚═══╝");
   EXPECT_EQ(console.screens().size(), 4u);
+
+  // Any other style draws every piece of the frame with the character of its code.
+  ExplodingBox(console, {.frame = {2, 2, 4, 6}, .style = static_cast<FrameStyle>(0xB1)});
+  EXPECT_EQ(TextAt(console, 2, 2, 5) + TextAt(console, 3, 2, 5) + TextAt(console, 4, 2, 5),
+            "▒▒▒▒▒▒   ▒▒▒▒▒▒");
 }
 
 }  // namespace

@@ -277,6 +277,24 @@ TEST(BusinessLists, AreCopiedByKind) {
   EXPECT_EQ(ErrorOf([&] { plan.Transfer(); }), kBadRecordNumber) << "a chain that never ends";
 }
 
+// A partnership's list 27 is a balance list; its line keeps its place after a blank line.
+TEST(BusinessLists, ABlankIndexLineIsAnEmptyList) {
+  const Fields balance{{{21, 30}, "BALANCE"}, {{61, 10}, "75"}};
+  TwoYears firm('P');
+  firm.LastYear({});
+  std::string index;
+  for (int list = 1; list <= 25; ++list) index += "0, 0, 0\r\n";
+  firm.PriorFile("LST", index + "\r\n1, 0, 0\r\n");
+  firm.PriorFile("OVF", Item("0", "0", balance));
+  firm.Transfer();
+  EXPECT_EQ(firm.disk.ReadFile(firm.NewPath("OVF")),
+            Item("0", "0", {{{21, 30}, "BALANCE"}, {{51, 10}, "75"}}));
+  const std::vector<std::string> lines = firm.LinesOf(firm.NewPath("LST"));
+  ASSERT_EQ(lines.size(), 27u);
+  EXPECT_EQ(lines[25], "0, 0, 0");
+  EXPECT_EQ(lines[26], "1, 75, 0");
+}
+
 TEST(Partners, StartWithLastYearsEndingCapital) {
   struct Case {
     Amount income;

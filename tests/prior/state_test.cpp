@@ -47,10 +47,10 @@ class StateForm : public TestReturn {
     disk.WriteFile("ICAS5.dat", IntText(kLength) + ",3\r\nX,120\r\nH,9\r\nB,9\r\n");
   }
 
-  void Load(int source, char array = 'H') {
+  void Load(int source, char array = 'H', int elements = 9) {
     FieldArray& list = block.StateArrays.ByLetter(array);
-    list.Dimension(0, 9);
-    for (int number = 1; number <= 9; ++number) list.Set(number, "?");
+    list.Dimension(0, elements);
+    for (int number = 1; number <= elements; ++number) list.Set(number, "?");
     disk.WriteFile("ICAdatFl.dat", "1\r\nRemark\r\n1\r\n0\r\nKEYA,KEYB,S,\" CA1 \",9,5," +
                                        std::string{array} + ",2,N,0," + IntText(source) + "\r\n");
     LoadStateFormTable(ctx);
@@ -109,6 +109,15 @@ TEST(StateForms, FollowTheirFederalForm) {
     EXPECT_EQ(state.block.FormIdx, c.source);
     EXPECT_EQ(state.block.StateFormIdx, c.state_records == 0 && c.records_after > 0 ? 1 : 0);
   }
+}
+
+TEST_F(StateSide, AListRangePastItsArrayIsAnError) {
+  EXPECT_EQ(ErrorOf([&] { Load(0, 'H', 5); }), kSubscriptOutOfRange);
+  AddSource(form::kScheduleE, {"f1"});
+  PutRecords(1);
+  EXPECT_EQ(ErrorOf([&] { Load(2, 'H', 5); }), kSubscriptOutOfRange);
+  Load(2, 'H', 6);
+  EXPECT_EQ(TrimRight(block.StateArrays.H(2)) + "|" + TrimRight(block.StateArrays.H(6)), "s1|");
 }
 
 TEST_F(StateSide, InstallmentSalesComeFromTheRowsMarkedI) {

@@ -6,6 +6,7 @@
 namespace tax95 {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -30,9 +31,9 @@ class TwoClients : public TransferRun {
   }
 
   // "5000011I=ADAMS 5000011I.C=old 5000011I.CA~"
-  std::string Destination() {
+  std::string Destination(const std::string& pattern = "*.*") {
     std::string text;
-    for (const auto& [name, bytes] : FilesOf(std::string(kDestination) + "*.*")) {
+    for (const auto& [name, bytes] : FilesOf(kDestination + pattern)) {
       text += " " + name;
       if (bytes == "old") text += "=old";
       if (bytes != "old" && !Contains(name, ".")) text += "=" + LinesOf(kDestination + name).at(3);
@@ -140,7 +141,8 @@ TEST_F(TransferProgram, ReportsOnlyTheClientsThatArrived) {
   EXPECT_THAT(Printed(), HasSubstr("Total transferred...: 1\r\n"));
 }
 
-// Replaces ADAMS and adds BAKER, with the change of this number failing. Gives how many were tried.
+// Replaces ADAMS and adds BAKER, with the change of this number failing. Each of them is as it was
+// or wholly transferred. Gives how many changes were tried.
 int TransferFailingAt(int failing, const std::string& answer) {
   TwoClients run;
   run.PutThisYears({"5000011I", "5000011I.C", "5000011C", "5000110I", "5000110I.CA", "CLIST.95"});
@@ -163,6 +165,12 @@ int TransferFailingAt(int failing, const std::string& answer) {
   });
   const std::string ending = run.Drive("OPEN Alt-A GO A F10 N Esc Esc");
   EXPECT_EQ(others(), before);
+  EXPECT_THAT(run.Destination("5000011I.*"),
+              AnyOf("5000011I=old 5000011I.C=old", "5000011I=ADAMS 5000011I.CA~"));
+  EXPECT_THAT(run.Destination("5000022I.*"), AnyOf("", "5000022I=BAKER"));
+  EXPECT_EQ(run.Destination("$*.*"), "");
+  EXPECT_LE(run.FilesOf(std::string(run.kDestination) + "~*.*").size(), 1u)
+      << "only an old file that could not be removed";
   if (changes < failing) return changes;
 
   EXPECT_EQ(run.TimesShown(kErrorTitle), 1);
@@ -219,7 +227,8 @@ TEST_F(TransferProgram, ADamagedClientEndsInTheErrorWindow) {
   PriorFile("CA", "too short");
   EXPECT_EQ(Drive("OPEN GO F10 R"), "MAIN");
   EXPECT_EQ(TimesShown("Program: PRIOR"), 1);
-  EXPECT_EQ(ErrorOf([&] { Drive("OPEN GO A F10 c"); }), kInputPastEnd);
+  EXPECT_EQ(NewFiles(), "PRIOR.$$$") << "nothing of a client whose state return is damaged";
+  EXPECT_EQ(ErrorOf([&] { Drive("OPEN GO F10 c"); }), kInputPastEnd);
 }
 
 TEST_F(TransferProgram, TheReportHas43ClientsOnItsFirstPageAnd44OnTheOthers) {
