@@ -231,7 +231,8 @@ class Reader {
       json_.Reject(value, "a text of " + IntText(Length(*text)) +
                               " characters is too long for its width of " + IntText(width));
     }
-    if (rule_ != nullptr && !text->empty() && !rule_->fits(*text)) json_.Reject(value, rule_->fault);
+    if (rule_ != nullptr && !text->empty() && !rule_->fits(*text))
+      json_.Reject(value, rule_->fault);
     return std::move(*text);
   }
 

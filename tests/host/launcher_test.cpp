@@ -125,6 +125,21 @@ TEST_F(Launcher, ADamagedNameInTheBlockIsRefusedBeforeAnyFileIsTouched) {
   }
 }
 
+TEST_F(Launcher, AResultThatCannotBeWrittenLeavesTheEarlierOneWhole) {
+  ASSERT_EQ(Tax95("DEMO --out out.json", R"({"StateText": "MAIN", "ClientId": "earlier"})").out,
+            "next: MAIN\n");
+  const std::string earlier = Read("out.json");
+  // The new result is written beside the old one, where a folder now stands in its way.
+  std::filesystem::create_directory(PathOf(".out.json.new"));
+
+  const RunResult run =
+      Tax95("DEMO --out out.json", R"({"StateText": "MAIN", "ClientId": "later"})");
+  EXPECT_EQ(run.err, "tax95: out.json: Is a directory\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "") << "the run has failed";
+  EXPECT_EQ(Read("out.json"), earlier);
+}
+
 TEST_F(Launcher, OpenFilesKeepTheirNumbersAndPositions) {
   Write("in.txt", "abcdef");
   Write("port", "earlier ");
