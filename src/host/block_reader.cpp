@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/block_file.h"
 #include "host/json_tree.h"
 #include "platform/code_page.h"
+#include "platform/dos_path.h"
 #include "platform/number_text.h"
 
 namespace tax95 {
@@ -57,6 +59,65 @@ std::size_t CellsOf(const T& item) {
   }
 }
 
+bool IsTwoDigits(std::string_view text) {
+  return text.size() == 2 && std::ranges::all_of(text, IsDigit);
+}
+bool IsOneLetter(std::string_view text) { return text.size() == 1 && IsLetter(text[0]); }
+bool IsLettersAndDigits(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return IsLetter(c) || IsDigit(c); });
+}
+// So that no name built on it can reach another client's files or the installation's.
+bool IsPlainPath(std::string_view text) { return !HasWildcard(text) && !HasParentPart(text); }
+
+// A text that file names are built from, and what it must be when it is not empty (a fresh block
+// has them all empty). `field` names a field of the item's records; it is empty for a text item or
+// an array of texts. The rules of one item stand together.
+struct NameRule {
+  std::string_view item, field;
+  bool (*fits)(std::string_view text);
+  std::string_view fault;
+};
+constexpr std::string_view kPathFault = R"(must be a path without "*", "?" or a ".." part)";
+constexpr NameRule kNameRules[] = {
+    {"TaxYear", "", IsTwoDigits, "must be two digits"},
+    {"SystemPrefix", "", IsOneLetter, "must be one letter"},
+    // Besides the states there are codes such as "N2" for a second return of one state.
+    {"StateCode", "", IsLettersAndDigits, "must be letters and digits"},
+    {"ClientBasePath", "", IsPlainPath, kPathFault},
+    {"DataDir", "", IsPlainPath, kPathFault},
+    {"DestDir", "", IsPlainPath, kPathFault},
+    {"FormTable", "LayoutFile", IsPlainPath, kPathFault},
+    {"FormTable", "DataFile", IsPlainPath, kPathFault},
+    {"DeprFileName", "", IsPlainPath, kPathFault},
+    {"DeprDataFile", "", IsPlainPath, kPathFault},
+    {"FormsPathPrefix", "", IsPlainPath, kPathFault},
+    {"CheckFileName", "", IsPlainPath, kPathFault},
+    {"PrintFileNames", "", IsPlainPath, kPathFault},
+    {"OutputChannel", "FileName", IsPlainPath, kPathFault},
+    {"StatePathA", "", IsPlainPath, kPathFault},
+    {"StatePathB", "", IsPlainPath, kPathFault},
+    {"StateFormTable", "LayoutFile", IsPlainPath, kPathFault},
+    {"StateFormTable", "DataFile", IsPlainPath, kPathFault},
+    {"ScreenFile", "", IsPlainPath, kPathFault},
+    {"HelpFileName", "", IsPlainPath, kPathFault},
+    {"DiagReportFile", "", IsPlainPath, kPathFault},
+    {"WorkFileA", "", IsPlainPath, kPathFault},
+    {"WorkFileB", "", IsPlainPath, kPathFault},
+    {"WorkFileC", "", IsPlainPath, kPathFault},
+};
+
+std::span<const NameRule> RulesOf(std::string_view item) {
+  const auto first = std::ranges::find(kNameRules, item, &NameRule::item);
+  const auto last = std::find_if(first, std::end(kNameRules),
+                                 [&](const NameRule& rule) { return rule.item != item; });
+  return {first, last};
+}
+
+const NameRule* RuleOf(std::span<const NameRule> rules, std::string_view field) {
+  const auto rule = std::ranges::find(rules, field, &NameRule::field);
+  return rule == rules.end() ? nullptr : &*rule;
+}
+
 // The items of the file: the block's, and the open files.
 struct FileItems {
   Block& block;
@@ -79,7 +140,11 @@ class Reader {
     T::Fields(record, [&](std::string_view name, auto& field) {
       const Value member = unread > 0 ? json_.Find(value, name) : kNone;
       if (member == kNone) return;
+      const NameRule* const outer = rule_;
+      if (value == JsonTree::kRoot) item_rules_ = RulesOf(name);
+      rule_ = RuleOf(item_rules_, value == JsonTree::kRoot ? "" : name);
       Read(member, field);
+      rule_ = outer;
       --unread;
     });
     if (unread == 0) return;
@@ -166,6 +231,8 @@ class Reader {
       json_.Reject(value, "a text of " + IntText(Length(*text)) +
                               " characters is too long for its width of " + IntText(width));
     }
+    if (rule_ != nullptr && !text->empty() && !rule_->fits(*text))
+      json_.Reject(value, rule_->fault);
     return std::move(*text);
   }
 
@@ -223,6 +290,9 @@ class Reader {
 
   const JsonTree& json_;
   std::size_t cells_left_ = kMostCells;
+  // The name rules of the item being read, and the one for the text being read.
+  std::span<const NameRule> item_rules_;
+  const NameRule* rule_ = nullptr;
 };
 
 }  // namespace

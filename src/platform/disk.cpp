@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/replace_file.h"
 #include "platform/restore.h"
 #include "platform/text.h"
 
@@ -66,7 +67,14 @@ bool WriteAll(int descriptor, std::string_view& bytes, std::int64_t* offset = nu
   return true;
 }
 
-// Gives the host's error, or 0. The draft's leading "." hides it from every listing.
+std::vector<std::string> UpperCaseNames(std::vector<std::string> host_paths) {
+  for (std::string& path : host_paths) path = Upper(path.substr(path.rfind('/') + 1));
+  return host_paths;
+}
+
+}  // namespace
+
+// The draft's leading "." hides it from every listing.
 int ReplaceHostFile(const std::string& path, std::string_view bytes) {
   struct stat old;
   const bool replaces = stat(path.c_str(), &old) == 0;
@@ -84,13 +92,6 @@ int ReplaceHostFile(const std::string& path, std::string_view bytes) {
   if (error != 0) unlink(draft.c_str());
   return error;
 }
-
-std::vector<std::string> UpperCaseNames(std::vector<std::string> host_paths) {
-  for (std::string& path : host_paths) path = Upper(path.substr(path.rfind('/') + 1));
-  return host_paths;
-}
-
-}  // namespace
 
 File::File(Disk& disk, std::string path, FileMode mode, int record_length)
     : disk_(disk), path_(std::move(path)), mode_(mode), record_length_(record_length) {}

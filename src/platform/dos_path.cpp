@@ -61,6 +61,18 @@ bool HasWildcard(std::string_view name) {
   return name.find_first_of("*?") != std::string_view::npos;
 }
 
+bool HasParentPart(std::string_view path) {
+  const std::string trimmed = TrimLeft(TrimRight(path));
+  std::string_view rest = trimmed;
+  if (rest.size() >= 2 && rest[1] == ':') rest.remove_prefix(2);
+  while (!rest.empty()) {
+    const std::string_view piece = rest.substr(0, rest.find_first_of(kSeparators));
+    if (piece == "..") return true;
+    rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
+  }
+  return false;
+}
+
 bool IsValidName(std::string_view name) {
   return std::none_of(name.begin(), name.end(), [](char character) {
     return static_cast<unsigned char>(character) < ' ' || IsOneOf(character, "*?:\"<>|");

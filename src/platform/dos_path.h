@@ -22,6 +22,8 @@ struct DosPath {
 std::optional<DosPath> ParsePath(std::string_view path, const DosPath& current);
 
 bool HasWildcard(std::string_view name);
+// Whether one of the path's names is "..", which ParsePath takes as the folder above.
+bool HasParentPart(std::string_view path);
 bool IsValidName(std::string_view name);
 
 // Whether an upper-case file name fits an upper-case pattern. Name and extension match apart:

@@ -38,6 +38,9 @@ std::string Upper(std::string_view text);
 bool IsBlank(std::string_view text);
 
 constexpr bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+constexpr bool IsLetter(char character) {
+  return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
 constexpr bool IsOneOf(char character, std::string_view set) {
   return set.find(character) != std::string_view::npos;
 }

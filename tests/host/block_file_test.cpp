@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "host/host_files.h"
+#include "platform/dos_path.h"
 #include "support/fixture.h"
 
 namespace tax95 {
@@ -64,9 +65,13 @@ class Filler {
   }
 
  private:
+  // Without wildcards, which no text that a file name is built from may hold.
   std::string Bytes(int length) {
     std::string bytes;
-    while (Length(bytes) < length) bytes += static_cast<char>(++count_);
+    while (Length(bytes) < length) {
+      const char byte = static_cast<char>(++count_);
+      if (!HasWildcard(std::string_view(&byte, 1))) bytes += byte;
+    }
     return bytes;
   }
 
@@ -83,6 +88,9 @@ TEST(BlockFile, EveryItemSurvivesWritingAndReading) {
   full.FieldMap.Set(0, std::string(3, '\0'));
   full.PrintControl(3).StepLevel.Erase();
   full.PrintFileNames.Erase();
+  full.TaxYear = "94";
+  full.SystemPrefix = "F";
+  full.StateCode = "O2";
 
   Block block;
   Merge(BlockText(full), block);
@@ -131,6 +139,7 @@ TEST(BlockFile, MergesElementsAndFieldsUnlessBoundsAreGiven) {
 }
 
 TEST(BlockFile, NamesTheItemAndWhatIsWrong) {
+  const std::string kPath = R"(must be a path without "*", "?" or a ".." part)";
   const std::pair<std::string, std::string> cases[] = {
       {"", "not JSON: parse error at line 1"},
       {"{\"TaxYear\": \"9\xFF\"}", "not JSON: "},
@@ -166,9 +175,71 @@ TEST(BlockFile, NamesTheItemAndWhatIsWrong) {
       {R"({"FormTable": {"1": {"Colour": 1}}})", "FormTable(1).Colour: unknown field"},
       {R"({"FormTable": {"1": {"DataFile": ")" + Repeat('X', 41) + "\"}}}",
        "FormTable(1).DataFile: a text of 41 characters is too long"},
+      {R"({"TaxYear": "9?"})", "TaxYear: must be two digits"},
+      {R"({"TaxYear": "*"})", "TaxYear: must be two digits"},
+      {R"({"TaxYear": "9\\..\\*"})", "TaxYear: must be two digits"},
+      {R"({"TaxYear": "995"})", "TaxYear: must be two digits"},
+      {R"({"SystemPrefix": "?"})", "SystemPrefix: must be one letter"},
+      {R"({"SystemPrefix": "IF"})", "SystemPrefix: must be one letter"},
+      {R"({"StateCode": "I*"})", "StateCode: must be letters and digits"},
+      {R"({"StateCode": "  "})", "StateCode: must be letters and digits"},
+      {R"({"StateCode": "..\\IL"})", "StateCode: must be letters and digits"},
+      {R"({"ClientBasePath": "C:\\TAX95\\DATA\\5000123I.*"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": "C:\\TAX95\\DATA\\*.*"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": "I\\..\\*.*"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": "DATA\\..\\PREP"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": "DATA/../PREP"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": "C:..\\X"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": " ..\\X"})", "ClientBasePath: " + kPath},
+      {R"({"ClientBasePath": "C:\\TAX95\\DATA\\5000123?"})", "ClientBasePath: " + kPath},
+      {R"({"DataDir": "C:\\TAX95\\..\\"})", "DataDir: " + kPath},
+      {R"({"DestDir": "C:\\*"})", "DestDir: " + kPath},
+      {R"({"FormTable": {"1": {"LayoutFile": "..\\..\\x"}}})", "FormTable(1).LayoutFile: " + kPath},
+      {R"({"FormTable": {"2": {"DataFile": "DATA\\5000123I.?"}}})",
+       "FormTable(2).DataFile: " + kPath},
+      {R"({"DeprFileName": "*.DP1"})", "DeprFileName: " + kPath},
+      {R"({"DeprDataFile": "*.DP3"})", "DeprDataFile: " + kPath},
+      {R"({"FormsPathPrefix": "..\\"})", "FormsPathPrefix: " + kPath},
+      {R"({"CheckFileName": "?"})", "CheckFileName: " + kPath},
+      {R"({"PrintFileNames": {"6": "N95*.IP1"}})", "PrintFileNames(6): " + kPath},
+      {R"({"OutputChannel": {"bounds": [1, 1], "1": {"FileName": "..\\STMT"}}})",
+       "OutputChannel(1).FileName: " + kPath},
+      {R"({"StatePathA": "DATA\\5000123I.*"})", "StatePathA: " + kPath},
+      {R"({"StatePathB": "DATA\\5000123I.*"})", "StatePathB: " + kPath},
+      {R"({"StateFormTable": {"bounds": [0, 1], "1": {"LayoutFile": "*"}}})",
+       "StateFormTable(1).LayoutFile: " + kPath},
+      {R"({"StateFormTable": {"bounds": [0, 1], "1": {"DataFile": "*"}}})",
+       "StateFormTable(1).DataFile: " + kPath},
+      {R"({"ScreenFile": "..\\TAX.SCR"})", "ScreenFile: " + kPath},
+      {R"({"HelpFileName": "*.hlp"})", "HelpFileName: " + kPath},
+      {R"({"DiagReportFile": "*.DGN"})", "DiagReportFile: " + kPath},
+      {R"({"WorkFileA": "*.*"})", "WorkFileA: " + kPath},
+      {R"({"WorkFileB": "*.*"})", "WorkFileB: " + kPath},
+      {R"({"WorkFileC": "*.*"})", "WorkFileC: " + kPath},
   };
   for (const auto& [json, fault] : cases) {
     EXPECT_THAT(FaultOf(json), testing::StartsWith("b.json: " + fault)) << Left(json, 80);
+  }
+}
+
+// Empty is how a fresh block has them, and a wildcard is harmless in a text that names no file.
+TEST(BlockFile, TakesTheTextsThatFileNamesAreBuiltFromAsTheSystemWritesThem) {
+  for (const char* json : {
+           R"({"TaxYear": "", "SystemPrefix": "", "StateCode": "", "ClientBasePath": "",
+               "DataDir": "", "PrintFileNames": {"6": ""}, "ScreenFile": "",
+               "FormTable": {"1": {"DataFile": "", "LayoutFile": ""}}})",
+           R"({"TaxYear": "95", "SystemPrefix": "i", "StateCode": "N2",
+               "ClientBasePath": "C:\\TAX95\\DATA\\5000123I", "DataDir": "C:\\TAX95\\",
+               "DestDir": "C:\\TAX95\\DATA", "ScreenFile": "TAX95.SCR",
+               "PrintFileNames": {"4": "C:\\TAX95\\prt\\vforms\\N95SCHB1.001"},
+               "FormTable": {"1": {"DataFile": "C:\\TAX95\\DATA\\5000123I.C",
+                                   "LayoutFile": "I00C5.dat"}}})",
+           R"({"ClientBasePath": "C:\\TAX95\\A..B\\...\\.\\5000123I",
+               "SetupFields": {"bounds": [0, 30], "26": "C:\\TAX95\\FONTS\\*.SFP"},
+               "StateText": "?", "FormCode": "*", "C": {"1": "..*?"},
+               "FormTable": {"1": {"DefKeyA": "*"}}})",
+       }) {
+    EXPECT_EQ(FaultOf(json), "accepted") << json;
   }
 }
 

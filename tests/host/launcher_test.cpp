@@ -1,6 +1,8 @@
 #include <csignal>
 #include <filesystem>
+#include <map>
 
+#include "host/host_files.h"
 #include "sample_run/sample_run.h"
 #include "support/tmux.h"
 
@@ -47,8 +49,8 @@ TEST_F(Launcher, FailuresGiveOneLineAndNoResult) {
       {"DEMO",
        R"({"FormCode": "layout", "FormIdx": 1, "FormTable": {"1": {"LayoutFile": "No.dat"}}})", 1,
        "DEMO: error 53, File not found: No.dat"},
-      {"DEMO", R"({"FormCode": "layout", "FormTable": {"0": {"LayoutFile": "..\\..\\x"}}})", 1,
-       "DEMO: error 76, Path not found: ..\\..\\x"},
+      {"DEMO", R"({"FormCode": "layout", "FormTable": {"0": {"LayoutFile": "..\\..\\x"}}})", 2,
+       R"(tax95: start.json: FormTable(0).LayoutFile: must be a path without "*", "?" or a ".." part)"},
       {"DEMO", R"({"FormCode": "overflow", "MenuCode": 32767})", 1,
        "DEMO: error 6, Overflow: MenuCode"},
       {"DEMO", R"({"StateText": "../tax95"})", 1, "DEMO: error 64, Bad file name: ../tax95"},
@@ -72,6 +74,70 @@ TEST_F(Launcher, FailuresGiveOneLineAndNoResult) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(Has("out.json"));
   }
+}
+
+// Every file below `folder`, by its path within it.
+std::map<std::string, std::string> FilesUnder(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    files[std::filesystem::relative(entry.path(), folder)] = ReadHostFile(entry.path());
+  }
+  files.erase("start.json");
+  return files;
+}
+
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : before) {
+    if (!after.contains(name) || after.at(name) != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : after) {
+    if (!before.contains(name)) names.push_back(name);
+  }
+  return names;
+}
+
+// The passes delete the client's files by names built on these items.
+TEST_F(Launcher, ADamagedNameInTheBlockIsRefusedBeforeAnyFileIsTouched) {
+  const std::string path = R"(must be a path without "*", "?" or a ".." part)";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"ClientBasePath": "C:\\TAX95\\DATA\\5000123I.*"})", "ClientBasePath: " + path},
+      {R"({"ClientBasePath": "C:\\TAX95\\DATA\\*.*"})", "ClientBasePath: " + path},
+      {R"({"ClientBasePath": "I\\..\\*.*"})", "ClientBasePath: " + path},
+      {R"({"ClientBasePath": "DATA\\..\\PREP"})", "ClientBasePath: " + path},
+      {R"({"TaxYear": "9?"})", "TaxYear: must be two digits"},
+      {R"({"TaxYear": "*"})", "TaxYear: must be two digits"},
+      {R"({"TaxYear": "9\\..\\*"})", "TaxYear: must be two digits"},
+      {R"({"DeprFileName": "C:\\TAX95\\DATA\\5000123I.*"})", "DeprFileName: " + path},
+  };
+  const std::map<std::string, std::string> before = FilesUnder(root.path());
+  for (const std::string program : {"TREVONDS", "BUNDORE", "ZORVA1"}) {
+    for (const auto& [json, line] : cases) {
+      const RunResult run = Tax95(program + " --client 5000123I --out out.json", json);
+      EXPECT_EQ(run.err, "tax95: start.json: " + line + "\n");
+      EXPECT_EQ(run.status, 2) << program << " " << json;
+      EXPECT_EQ(run.out, "");
+      EXPECT_THAT(Changed(before, FilesUnder(root.path())), testing::IsEmpty())
+          << program << " " << json;
+    }
+  }
+}
+
+TEST_F(Launcher, AResultThatCannotBeWrittenLeavesTheEarlierOneWhole) {
+  ASSERT_EQ(Tax95("DEMO --out out.json", R"({"StateText": "MAIN", "ClientId": "earlier"})").out,
+            "next: MAIN\n");
+  const std::string earlier = Read("out.json");
+  // The new result is written beside the old one, where a folder now stands in its way.
+  std::filesystem::create_directory(PathOf(".out.json.new"));
+
+  const RunResult run =
+      Tax95("DEMO --out out.json", R"({"StateText": "MAIN", "ClientId": "later"})");
+  EXPECT_EQ(run.err, "tax95: out.json: Is a directory\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "") << "the run has failed";
+  EXPECT_EQ(Read("out.json"), earlier);
 }
 
 TEST_F(Launcher, OpenFilesKeepTheirNumbersAndPositions) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "host/block_file.h"
 #include "host/host_files.h"
@@ -16,6 +17,7 @@
 #include "host/launcher/supervisor.h"
 #include "host/run_program.h"
 #include "platform/number_text.h"
+#include "platform/replace_file.h"
 
 namespace tax95 {
 namespace {
@@ -93,12 +95,15 @@ int FollowHandOvers(const LaunchOptions& options, Supervisor& supervisor, RunSta
   return kExitDone;
 }
 
-// The files that were open have closed with the run, so they are left out.
+// The files that were open have closed with the run, so they are left out. The result is written
+// beside an earlier one and renamed over it, so a full disk leaves that whole; the run has failed.
 void WriteResult(const std::string& block_file, const std::string& out_file) {
   Block block;
   OpenFiles open_files;
   ReadBlockText(ReadHostFile(block_file), block_file, block, open_files);
-  WriteHostFile(out_file, BlockText(block));
+  if (const int error = ReplaceHostFile(out_file, BlockText(block)); error != 0) {
+    throw std::runtime_error(out_file + ": " + std::strerror(error));
+  }
 }
 
 }  // namespace
