@@ -63,9 +63,6 @@ bool IsTwoDigits(std::string_view text) {
   return text.size() == 2 && std::ranges::all_of(text, IsDigit);
 }
 bool IsOneLetter(std::string_view text) { return text.size() == 1 && IsLetter(text[0]); }
-bool IsLettersAndDigits(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return IsLetter(c) || IsDigit(c); });
-}
 // So that no name built on it can reach another client's files or the installation's.
 bool IsPlainPath(std::string_view text) { return !HasWildcard(text) && !HasParentPart(text); }
 

@@ -80,6 +80,8 @@ void SetIndividualItems(Block& block) {
 void OpenClient(Block& block, Disk& disk, std::string_view name) {
   const std::string option = "--client " + std::string(name);
   if (!IsLettersAndDigits(name)) throw BadInput(option, "must be letters and digits");
+  // The last letter is the return type, which names the type's layouts and definitions.
+  if (!IsLetter(name.back())) throw BadInput(option, "must end in the letter of its return type");
   block.ClientBasePath = JoinPath(kClientFolder, Upper(name));
   if (!disk.FileExists(block.ClientBasePath)) throw BadInput(option, "no such client");
   block.SystemPrefix = Right(block.ClientBasePath, 1);

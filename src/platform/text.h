@@ -1,6 +1,7 @@
 // Text primitives. Texts are code page 437 bytes; positions count from 1 and offsets from 0.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ bool IsBlank(std::string_view text);
 constexpr bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 constexpr bool IsLetter(char character) {
   return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+// Not empty, and nothing else: a client's name becomes part of paths and wildcards.
+constexpr bool IsLettersAndDigits(std::string_view text) {
+  return !text.empty() &&
+         std::ranges::all_of(text, [](char c) { return IsLetter(c) || IsDigit(c); });
 }
 constexpr bool IsOneOf(char character, std::string_view set) {
   return set.find(character) != std::string_view::npos;

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <vector>
 
+#include "platform/dos_path.h"
 #include "platform/menu.h"
 #include "prior/dialogs.h"
 #include "shared/status_line.h"
@@ -69,6 +70,8 @@ bool PathOK(Disk& disk, std::string_view path) {
   const std::string trimmed = TrimText(path);
   if (trimmed.empty()) return true;
   const auto fits = [](const auto& name) { return std::ssize(name) <= kSubdirectoryWidth; };
+  // The folder goes into the block, which takes no wildcard or ".." in a path.
+  if (HasWildcard(trimmed) || HasParentPart(trimmed)) return false;
   const std::string names = trimmed.substr(trimmed.find(':') + 1);
   return disk.IsDirectory(trimmed) && std::ranges::all_of(std::views::split(names, '\\'), fits);
 }

@@ -109,12 +109,6 @@ void WriteSpsFile(Context& ctx) {
 
 }  // namespace
 
-bool IsLettersAndDigits(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(Upper(name), [](char character) {
-    return IsDigit(character) || (character >= 'A' && character <= 'Z');
-  });
-}
-
 ClientFile ReadClientFile(Disk& disk, std::string_view path, int summary_lines, int array_count) {
   TextReader reader(disk, path);
   ClientFile file{.summary{0, kSummaryLines}};

@@ -15,9 +15,6 @@ namespace tax95 {
 constexpr int kSummaryLines = 20;
 constexpr int kPriorSummaryLines = 12;
 
-// A client's name becomes part of paths and wildcards, so nothing else is allowed in it.
-bool IsLettersAndDigits(std::string_view name);
-
 struct ClientFile {
   struct SelectionRow {
     std::string flag, second_flag;

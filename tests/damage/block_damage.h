@@ -5,7 +5,8 @@
 
 namespace tax95 {
 
-// Gives some items values or bounds that the block file accepts but no program would leave.
+// Gives some items values or bounds that no program would leave, some of which the block file
+// would refuse: the programs must stand them all.
 void DamageItems(Block& block, Dice& dice);
 
 }  // namespace tax95

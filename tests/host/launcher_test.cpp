@@ -64,6 +64,8 @@ TEST_F(Launcher, FailuresGiveOneLineAndNoResult) {
       {"DEMO --drive D=nowhere", "{}", 2, "tax95: nowhere: no such folder"},
       {"DEMO --lpt X=file", "{}", 2,
        "tax95: --lpt X=file: must be N=FILE with a port from 1 to 9 for N"},
+      {"DEMO --client 50001230", "{}", 2,
+       "tax95: --client 50001230: must end in the letter of its return type"},
       {"ZORVAX", "{}", 2, "tax95: ZORVAX: no such program"},
       {"", "{}", 2, "tax95: PROGRAM is required"},
   };

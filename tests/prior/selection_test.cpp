@@ -44,8 +44,8 @@ TEST_F(Selection, PathsMustBeDirectoriesWithShortNames) {
   for (const char* path : {"", "C:", "C:\\", " C:\\TAX94\\DATA\\ ", "DATA"}) {
     EXPECT_TRUE(PathOK(disk, path)) << path;
   }
-  for (const char* path :
-       {"D:", "C:\\NINECHARS", "C:\\TAX95\\I00MAXIN.DAT", ":\\TAX94", "C:\\T*"}) {
+  for (const char* path : {"D:", "C:\\NINECHARS", "C:\\TAX95\\I00MAXIN.DAT", ":\\TAX94", "C:\\T*",
+                           "C:\\TAX95\\DATA\\..\\DATA", "C:\\TAX9?"}) {
     EXPECT_FALSE(PathOK(disk, path)) << path;
   }
 }
