@@ -25,6 +25,20 @@ bool MatchesPiece(std::string_view piece, std::string_view pattern) {
   return piece.size() <= pattern.size();
 }
 
+bool StartsWithDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
+
+// Gives `visit` each piece of `path` between its separators, for as long as it returns true.
+// Returns whether every piece was visited.
+template <typename Visit>
+bool ForEachPiece(std::string_view path, Visit visit) {
+  while (!path.empty()) {
+    const std::string_view piece = path.substr(0, path.find_first_of(kSeparators));
+    path.remove_prefix(std::min(piece.size() + 1, path.size()));
+    if (!visit(piece)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DosPath::Text() const {
@@ -37,23 +51,23 @@ std::optional<DosPath> ParsePath(std::string_view path, const DosPath& current) 
   const std::string trimmed = TrimLeft(TrimRight(path));
   std::string_view rest = trimmed;
   DosPath full = current;
-  if (rest.size() >= 2 && rest[1] == ':') {
+  if (StartsWithDrive(rest)) {
     full.drive = First(Upper(rest));
     if (full.drive != current.drive) full.names.clear();
     rest.remove_prefix(2);
   }
   if (IsOneOf(First(rest), kSeparators)) full.names.clear();
-  while (!rest.empty()) {
-    const std::string_view piece = rest.substr(0, rest.find_first_of(kSeparators));
-    rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
+  const bool inside_drive = ForEachPiece(rest, [&](std::string_view piece) {
     const std::string_view name = piece.substr(0, piece.find_last_not_of(". ") + 1);
     if (piece == "..") {
-      if (full.names.empty()) return std::nullopt;
+      if (full.names.empty()) return false;
       full.names.pop_back();
     } else if (!name.empty()) {
       full.names.emplace_back(name);
     }
-  }
+    return true;
+  });
+  if (!inside_drive) return std::nullopt;
   return full;
 }
 
@@ -64,13 +78,8 @@ bool HasWildcard(std::string_view name) {
 bool HasParentPart(std::string_view path) {
   const std::string trimmed = TrimLeft(TrimRight(path));
   std::string_view rest = trimmed;
-  if (rest.size() >= 2 && rest[1] == ':') rest.remove_prefix(2);
-  while (!rest.empty()) {
-    const std::string_view piece = rest.substr(0, rest.find_first_of(kSeparators));
-    if (piece == "..") return true;
-    rest.remove_prefix(std::min(piece.size() + 1, rest.size()));
-  }
-  return false;
+  if (StartsWithDrive(rest)) rest.remove_prefix(2);
+  return !ForEachPiece(rest, [](std::string_view piece) { return piece != ".."; });
 }
 
 bool IsValidName(std::string_view name) {
